@@ -1,0 +1,3 @@
+#include "device/Tramvel_USB.h"
+
+const wxEventType EVT_USB_CONNECTION = wxNewEventType();
