@@ -1,0 +1,30 @@
+// Small steps that the layout regions of TramvelMain::CreateControls share.
+#pragma once
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+class wxItemContainerImmutable;
+
+namespace layout {
+
+// A box sizer, added to its parent at once, before any item of its own.
+wxBoxSizer* AddBox(wxSizer* parent, int orientation, int flags, int border);
+
+// A static text (wxID_STATIC, default size) with its label through the
+// translation lookup.
+wxStaticText* Label(wxWindow* parent, const char* text, const wxSize& size = wxDefaultSize,
+                    long style = 0);
+
+// A group title: a label in the 14-point title font.
+wxStaticText* GroupTitle(wxWindow* parent, const char* text);
+
+// A row, right-aligned in its group, that starts with a label; the row's
+// control follows it.
+wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int labelBorder);
+
+// A choice or name box shows its first item until a load replaces it. GTK
+// selects none when it is created with items, so this does it.
+void ShowFirstItem(wxItemContainerImmutable* control);
+
+} // namespace layout

@@ -1,0 +1,62 @@
+// The set lists group, the middle of the top row.
+#include "ui/ChoiceItems.h"
+#include "ui/ControlIds.h"
+#include "ui/TramvelMain.h"
+#include "ui/TramvelMainLayout.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+
+void TramvelMain::CreateSetListsGroup(wxBoxSizer* topRow)
+{
+    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
+    const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
+
+    wxBoxSizer* group = layout::AddBox(topRow, wxVERTICAL, wxALL, 5);
+
+    wxBoxSizer* header = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
+    header->Add(40, 5, 0, middle, 5);
+    header->Add(layout::GroupTitle(this, "Set Lists"), 0, middle, 5);
+    header->Add(5, 5, 0, middle, 5);
+    m_listImportButton = new wxBitmapButton(this, ID_LIST_IMPORT_BUTTON, wxNullBitmap,
+                                            wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
+    m_listImportButton->SetToolTip(_("Import List"));
+    header->Add(m_listImportButton, 0, middle, 0);
+    m_listExportButton = new wxBitmapButton(this, ID_LIST_EXPORT_BUTTON, wxNullBitmap,
+                                            wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
+    m_listExportButton->SetToolTip(_("Export List"));
+    header->Add(m_listExportButton, 0, middle, 0);
+
+    wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
+    m_listIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
+    row->Add(m_listIdLabel, 0, middle, 2);
+    m_listSelect = new wxComboBox(this, ID_LIST_SELECT, wxEmptyString, wxDefaultPosition,
+                                  wxSize(190, -1), TranslatedItems(LIST_ITEMS),
+                                  wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_listSelect->SetName("list_select");
+    layout::ShowFirstItem(m_listSelect);
+    row->Add(m_listSelect, 0, middle, 2);
+
+    row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
+    row->Add(layout::Label(this, "Item Value", wxSize(70, -1)), 0, middle, 2);
+    m_listValueName = new wxChoice(this, ID_LIST_VALUE_NAME, wxDefaultPosition, wxSize(150, -1),
+                                   TranslatedItems(SCENE_ITEMS), 0);
+    m_listValueName->SetName("list_value_name");
+    layout::ShowFirstItem(m_listValueName);
+    row->Add(m_listValueName, 0, middle, 2);
+
+    row = layout::AddBox(group, wxHORIZONTAL, centred, 0);
+    m_listEntriesBox = new wxListBox(this, ID_LIST_ENTRIES, wxDefaultPosition, wxSize(170, 195),
+                                     wxArrayString(), wxLB_SINGLE);
+    row->Add(m_listEntriesBox, 0, middle, 2);
+    wxBoxSizer* buttons = layout::AddBox(row, wxVERTICAL, middle, 0);
+    m_listAddButton = new wxButton(this, ID_LIST_ADD_BUTTON, _("Add"));
+    buttons->Add(m_listAddButton, 0, centred, 2);
+    m_listRemoveButton = new wxButton(this, ID_LIST_REMOVE_BUTTON, _("Remove"));
+    buttons->Add(m_listRemoveButton, 0, centred, 2);
+    m_listInsertButton = new wxButton(this, ID_LIST_INSERT_BUTTON, _("Insert"));
+    buttons->Add(m_listInsertButton, 0, centred, 2);
+}
