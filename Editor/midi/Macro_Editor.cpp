@@ -270,8 +270,8 @@ void Macro_Editor::OnOkClick(wxCommandEvent& event)
     const std::vector<uint8_t> bytes = ParseSysExText();
     if (bytes.empty())
         return;
-    // The controller's stream reader would lose this message and the ones
-    // behind it on the next read: refuse it like a formatting error.
+    // A macro record cannot carry it intact (see IsWellFormedSysEx): refuse
+    // it like a formatting error.
     if (!MidiMessage::IsWellFormedSysEx(bytes)) {
         ShowSysExEntryError();
         return;

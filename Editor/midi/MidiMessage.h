@@ -58,10 +58,11 @@ public:
     // files and the clipboard carry a message.
     wxString ToHexString() const;
 
-    // Whether the bytes form a System Exclusive message that the controller's
-    // macro stream carries intact: F0, data bytes 00-7F, F7. The controller's
-    // stream reader runs a SysEx up to its first F7 and needs the F0 to find
-    // it at all, so anything else loses messages on the next read.
+    // Whether the bytes form a System Exclusive message that a macro record
+    // carries intact: F0, data bytes 00-7F, F7. Reading a macro back finds a
+    // SysEx only by its F0 and runs it up to the first F7, so anything else
+    // loses this message or the ones behind it; between the two, MIDI allows
+    // data bytes only.
     static bool IsWellFormedSysEx(const std::vector<uint8_t>& bytes);
 
     int type;

@@ -92,7 +92,7 @@ void Click(wxButton* button)
     button->ProcessWindowEvent(event);
 }
 
-void Type(Macro_Editor& dialog, const wxString& text)
+void EnterSysExText(Macro_Editor& dialog, const wxString& text)
 {
     dialog.m_sysexText->SetValue(text);
 }
@@ -348,7 +348,7 @@ TEST(MacroEditorSysEx, ParsesTheText)
     auto dialog = OpenEditor(message);
     for (const SysExTextCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "text \"" << c.text << "\"");
-        Type(*dialog, c.text);
+        EnterSysExText(*dialog, c.text);
         Bytes bytes;
         if (c.errorBox) {
             wxTEST_DIALOG(bytes = dialog->ParseSysExText(), ExpectSysExError());
@@ -431,7 +431,7 @@ TEST(MacroEditorRun, OkRefusesSysExTextItCannotStore)
         auto dialog = OpenEditor(message);
         int result = 0;
         auto act = [&c](Macro_Editor& dialog) {
-            Type(dialog, c.text);
+            EnterSysExText(dialog, c.text);
             Click(dialog.m_okButton);
             EXPECT_EQ(dialog.GetReturnCode(), 0) << "the dialog ended";
             EXPECT_EQ(dialog.m_sysexText->GetValue(), c.text);
@@ -452,7 +452,7 @@ TEST(MacroEditorRun, OkStoresAWellFormedSysEx)
     MidiMessage message(MIDI_SYSTEM_EXCLUSIVE, Bytes{0xF0, 0x01, 0x02, 0xF7});
     const int result = RunEditor(message, [](Macro_Editor& dialog) {
         EXPECT_EQ(dialog.m_sysexText->GetValue(), "F0, 01, 02, F7");
-        Type(dialog, "f0, 0x43,\n10, 7f, F7,");
+        EnterSysExText(dialog, "f0, 0x43,\n10, 7f, F7,");
         Click(dialog.m_okButton);
     });
     EXPECT_EQ(result, wxID_OK);
@@ -467,7 +467,7 @@ TEST(MacroEditorRun, CancelLeavesTheChangesInTheScratchMessage)
         ChooseType(dialog, MIDI_NOTE_OFF);
         TurnSpin(dialog.m_channelSpin, 2);
         TurnSpin(dialog.m_data2Spin, 5);
-        Type(dialog, "F0, F7");
+        EnterSysExText(dialog, "F0, F7");
         Click(dialog.m_cancelButton);
     });
     EXPECT_EQ(result, wxID_CANCEL);
