@@ -3,6 +3,7 @@
 #include "device/Tramvel_USB.h"
 #include "resources/EmbeddedImages.h"
 #include "ui/ControlIds.h"
+#include "ui/TramvelMainLayout.h"
 #include "ui/wxvyStatusLabel.h"
 
 #include <wx/bmpbuttn.h>
@@ -173,13 +174,11 @@ bool TramvelMain::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     m_currentPanel = 0;
     m_currentMacro = 0;
 
-    // One arrow click moves the tempo by 0.01, while the box keeps showing
-    // whole numbers: GTK would raise the decimals shown with the increment.
-    for (wxSpinCtrlDouble* tempo : {m_sceneTempo, m_panelTempo}) {
-        const unsigned digits = tempo->GetDigits();
-        tempo->SetIncrement(0.01);
-        tempo->SetDigits(digits);
-    }
+    // One arrow click moves the tempo by 0.01. The toolkit then shows two
+    // decimals; GTK rounds every step to the decimals shown, so a box kept
+    // at whole numbers would not move at all.
+    m_sceneTempo->SetIncrement(0.01);
+    m_panelTempo->SetIncrement(0.01);
 
     for (wxTextCtrl* name : {m_fs1Name, m_fs2Name, m_fs3Name, m_fs4Name})
         name->SetMaxLength(3);
@@ -193,15 +192,7 @@ bool TramvelMain::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     m_usb->SetBackgroundColour(GetBackgroundColour());
     UpdateConnectionStatus(true);
 
-    Bind(wxEventTypeTag<wxCommandEvent>(EVT_USB_CONNECTION), &TramvelMain::OnUsbConnectionChanged,
-         this, ID_USB_LINK);
-    Bind(wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnSceneTempoChanged, this, ID_SCENE_TEMPO);
-    Bind(wxEVT_TEXT_ENTER, &TramvelMain::OnSceneTempoEntered, this, ID_SCENE_TEMPO);
-    Bind(wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnPanelTempoChanged, this, ID_PANEL_TEMPO);
-    Bind(wxEVT_TEXT_ENTER, &TramvelMain::OnPanelTempoEntered, this, ID_PANEL_TEMPO);
-    m_macroMessagesBox->Bind(wxEVT_KEY_DOWN, &TramvelMain::OnMacroListKeyDown, this,
-                             ID_MACRO_MESSAGES);
-    m_macroMessagesBox->Bind(wxEVT_KEY_UP, &TramvelMain::OnMacroListKeyUp, this, ID_MACRO_MESSAGES);
+    LinkFrameHandlers(true);
 
     // Once per program is enough; a second registration only complains.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -265,36 +256,26 @@ TramvelMain::~TramvelMain()
 {
     // The child windows outlive this body, and a focus loss while they go
     // would otherwise still reach the name commits and the released data.
-    UnbindHandlers();
+    LinkFrameHandlers(false);
+    LinkControlHandlers(false);
     delete m_listEntries;
     m_listEntries = nullptr;
     m_macroMessages.clear();
 }
 
-void TramvelMain::UnbindHandlers()
+void TramvelMain::LinkFrameHandlers(bool bind)
 {
-    Unbind(wxEventTypeTag<wxCommandEvent>(EVT_USB_CONNECTION), &TramvelMain::OnUsbConnectionChanged,
-           this, ID_USB_LINK);
-    Unbind(wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnSceneTempoChanged, this, ID_SCENE_TEMPO);
-    Unbind(wxEVT_TEXT_ENTER, &TramvelMain::OnSceneTempoEntered, this, ID_SCENE_TEMPO);
-    Unbind(wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnPanelTempoChanged, this, ID_PANEL_TEMPO);
-    Unbind(wxEVT_TEXT_ENTER, &TramvelMain::OnPanelTempoEntered, this, ID_PANEL_TEMPO);
+    using layout::Link;
+    Link(bind, this, wxEventTypeTag<wxCommandEvent>(EVT_USB_CONNECTION),
+         &TramvelMain::OnUsbConnectionChanged, this, ID_USB_LINK);
+    Link(bind, this, wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnSceneTempoChanged, this, ID_SCENE_TEMPO);
+    Link(bind, this, wxEVT_TEXT_ENTER, &TramvelMain::OnSceneTempoEntered, this, ID_SCENE_TEMPO);
+    Link(bind, this, wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnPanelTempoChanged, this, ID_PANEL_TEMPO);
+    Link(bind, this, wxEVT_TEXT_ENTER, &TramvelMain::OnPanelTempoEntered, this, ID_PANEL_TEMPO);
     if (m_macroMessagesBox) {
-        m_macroMessagesBox->Unbind(wxEVT_KEY_DOWN, &TramvelMain::OnMacroListKeyDown, this,
-                                   ID_MACRO_MESSAGES);
-        m_macroMessagesBox->Unbind(wxEVT_KEY_UP, &TramvelMain::OnMacroListKeyUp, this,
-                                   ID_MACRO_MESSAGES);
+        Link(bind, m_macroMessagesBox, wxEVT_KEY_DOWN, &TramvelMain::OnMacroListKeyDown, this,
+             ID_MACRO_MESSAGES);
+        Link(bind, m_macroMessagesBox, wxEVT_KEY_UP, &TramvelMain::OnMacroListKeyUp, this,
+             ID_MACRO_MESSAGES);
     }
-    if (m_logoBitmap)
-        m_logoBitmap->Unbind(wxEVT_LEFT_DOWN, &TramvelMain::OnLogoClicked, this, ID_LOGO_BITMAP);
-    for (wxComboBox* box : {m_sceneSelect, m_listSelect, m_macroSelect, m_panelSelect}) {
-        if (!box)
-            continue;
-        box->Unbind(wxEVT_KEY_DOWN, &TramvelMain::OnNameKeyDown, this, box->GetId());
-        box->Unbind(wxEVT_KEY_UP, &TramvelMain::OnNameKeyUp, this, box->GetId());
-        box->Unbind(wxEVT_KILL_FOCUS, &TramvelMain::OnNameKillFocus, this, box->GetId());
-    }
-    for (wxTextCtrl* name : {m_fs1Name, m_fs2Name, m_fs3Name, m_fs4Name})
-        if (name)
-            name->Unbind(wxEVT_KILL_FOCUS, &TramvelMain::OnNameKillFocus, this, name->GetId());
 }

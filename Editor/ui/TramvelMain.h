@@ -357,13 +357,14 @@ private:
     void CreateMacrosGroup(wxBoxSizer* topRow);
     wxBoxSizer* CreatePanelSettings(wxBoxSizer* rightPart);
     void CreateFootswitchColumns(wxBoxSizer* bottomRow);
-    void BindControlHandlers();
 
     void SetImages();
     void CreateMenuBar();
-    // Undoes every run-time binding, so that no handler runs while the frame
-    // is being torn down.
-    void UnbindHandlers();
+    // Make (true) or undo (false) the run-time bindings on the frame and the
+    // macro list, and those on the other controls. The destructor undoes
+    // them, so that no handler runs while the child windows are torn down.
+    void LinkFrameHandlers(bool bind);
+    void LinkControlHandlers(bool bind);
 
     wxDECLARE_CLASS(TramvelMain);
     wxDECLARE_EVENT_TABLE();

@@ -68,7 +68,7 @@ void TramvelMain::CreateControls()
     CreateMacrosGroup(topRow);
     wxBoxSizer* bottomRow = CreatePanelSettings(rightPart);
     CreateFootswitchColumns(bottomRow);
-    BindControlHandlers();
+    LinkControlHandlers(true);
 }
 
 // The logo, the connection status and the firmware and backup buttons.
@@ -107,14 +107,19 @@ wxBoxSizer* TramvelMain::CreateLeftColumnTop(wxBoxSizer* root)
     return leftColumn;
 }
 
-void TramvelMain::BindControlHandlers()
+void TramvelMain::LinkControlHandlers(bool bind)
 {
-    m_logoBitmap->Bind(wxEVT_LEFT_DOWN, &TramvelMain::OnLogoClicked, this, ID_LOGO_BITMAP);
+    using layout::Link;
+    if (m_logoBitmap)
+        Link(bind, m_logoBitmap, wxEVT_LEFT_DOWN, &TramvelMain::OnLogoClicked, this, ID_LOGO_BITMAP);
     for (wxComboBox* box : {m_sceneSelect, m_listSelect, m_macroSelect, m_panelSelect}) {
-        box->Bind(wxEVT_KEY_DOWN, &TramvelMain::OnNameKeyDown, this, box->GetId());
-        box->Bind(wxEVT_KEY_UP, &TramvelMain::OnNameKeyUp, this, box->GetId());
-        box->Bind(wxEVT_KILL_FOCUS, &TramvelMain::OnNameKillFocus, this, box->GetId());
+        if (!box)
+            continue;
+        Link(bind, box, wxEVT_KEY_DOWN, &TramvelMain::OnNameKeyDown, this, box->GetId());
+        Link(bind, box, wxEVT_KEY_UP, &TramvelMain::OnNameKeyUp, this, box->GetId());
+        Link(bind, box, wxEVT_KILL_FOCUS, &TramvelMain::OnNameKillFocus, this, box->GetId());
     }
     for (wxTextCtrl* name : {m_fs1Name, m_fs2Name, m_fs3Name, m_fs4Name})
-        name->Bind(wxEVT_KILL_FOCUS, &TramvelMain::OnNameKillFocus, this, name->GetId());
+        if (name)
+            Link(bind, name, wxEVT_KILL_FOCUS, &TramvelMain::OnNameKillFocus, this, name->GetId());
 }

@@ -27,4 +27,14 @@ wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int
 // selects none when it is created with items, so this does it.
 void ShowFirstItem(wxItemContainerImmutable* control);
 
+// Makes or undoes one run-time binding, so that both share one list.
+template <typename Tag, typename Method, typename Handler>
+void Link(bool bind, wxEvtHandler* on, const Tag& type, Method method, Handler* handler, int id)
+{
+    if (bind)
+        on->Bind(type, method, handler, id);
+    else
+        on->Unbind(type, method, handler, id);
+}
+
 } // namespace layout

@@ -15,6 +15,7 @@ public:
 
     // Replaces the text and repaints the whole label.
     void SetLabelText(const wxString& text);
+    const wxString& GetLabelText() const { return m_label; }
 
     void OnPaint(wxPaintEvent& event);
     void Render();

@@ -104,6 +104,9 @@ TEST_F(StatusLabelTest, IsAPlainWindowNamedPanel)
     EXPECT_EQ(wxString("wxvyStatusLabel"), m_label->GetClassInfo()->GetClassName());
     EXPECT_TRUE(m_label->IsKindOf(wxCLASSINFO(wxWindow)));
     EXPECT_FALSE(m_label->GetClassInfo()->IsDynamic());
+    EXPECT_EQ("Connection Status", m_label->GetLabelText());
+    m_label->SetLabelText("Device Not Connected");
+    EXPECT_EQ("Device Not Connected", m_label->GetLabelText());
 }
 
 TEST_F(StatusLabelTest, EmptyTextPaintsOnlyTheBoxes)
