@@ -60,7 +60,8 @@ protected:
 private:
     void OnConnection(wxCommandEvent& event)
     {
+        auto* sender = wxDynamicCast(event.GetEventObject(), Tramvel_USB);
         events.push_back({event.GetEventType(), event.GetId(), event.GetEventObject(), event.GetInt(),
-                          event.GetString(), link->m_connected});
+                          event.GetString(), sender && sender->m_connected});
     }
 };

@@ -107,7 +107,9 @@ TEST_F(LinkTest, OnlyTheOpenedOfTwoControllersIsWatched)
     Tick();
     EXPECT_TRUE(events.empty());
 
-    // The opened one going away is, although one with its ids stays.
+    // The opened one going away is, although one with its ids stays; even
+    // when its handle gives no sign of it.
+    model().SetUnplugSeenByReads(false);
     model().Unplug(0);
     Tick();
     ASSERT_EQ(events.size(), 1u);

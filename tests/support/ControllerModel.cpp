@@ -115,6 +115,7 @@ void ControllerModel::Reset()
     m_openFailures = 0;
     m_latencyMs = 0;
     m_realTime = false;
+    m_unplugSeenByReads = true;
     m_now = 0;
     m_commandFaults.clear();
     m_requestFaults.clear();
@@ -426,8 +427,12 @@ int ControllerModel::Read(int handleId, uint8_t* data, size_t length, int timeou
         handle.failNextRead.reset();
         return result;
     }
-    if (!Alive(handle))
-        return -1;
+    if (!Alive(handle)) {
+        if (m_unplugSeenByReads)
+            return -1;
+        AdvanceTo(m_now + std::max(timeoutMs, 0));
+        return 0;
+    }
 
     // A blocking read (time-out -1) with nothing to come returns 0 rather
     // than hang the test.

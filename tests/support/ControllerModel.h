@@ -118,6 +118,9 @@ public:
     // The next `times` opens fail although the controller enumerates
     // (-1: every open fails until this is called with 0).
     void SetOpenFailures(int times);
+    // Whether reading a handle of an unplugged controller fails (hidraw, the
+    // default) or only times out, so that only a write finds it gone.
+    void SetUnplugSeenByReads(bool seen) { m_unplugSeenByReads = seen; }
     // Milliseconds that every reply takes to arrive.
     void SetLatencyMs(int ms) { m_latencyMs = ms; }
     // In real time, waiting sleeps instead of only moving the virtual clock
@@ -201,6 +204,7 @@ private:
     int m_openFailures = 0;
     int m_latencyMs = 0;
     bool m_realTime = false;
+    bool m_unplugSeenByReads = true;
     int64_t m_now = 0;
 
     struct CommandFault {

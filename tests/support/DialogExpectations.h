@@ -53,10 +53,12 @@ public:
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
-        if (!m_message.empty())
+        if (!m_message.empty()) {
             EXPECT_EQ(dialog->GetMessage().utf8_string(), m_message.utf8_string());
-        if (!m_caption.empty())
+        }
+        if (!m_caption.empty()) {
             EXPECT_EQ(dialog->GetTitle().utf8_string(), m_caption.utf8_string());
+        }
         return m_answer;
     }
     wxString GetDefaultDescription() const override
@@ -93,8 +95,9 @@ protected:
     {
         EXPECT_EQ(dialog->GetWindowStyle() & m_requiredStyle, m_requiredStyle)
             << "file dialog of the wrong kind";
-        if (!m_message.empty())
+        if (!m_message.empty()) {
             EXPECT_EQ(dialog->GetMessage().utf8_string(), m_message.utf8_string());
+        }
         if (m_answer != wxID_OK)
             return m_answer;
         dialog->SetPath(m_path);
