@@ -15,7 +15,7 @@ long ReadProductId(std::wstring_view line)
 {
     wxString text(line.data(), line.size());
     text.Replace("product_id=", "");
-    return ReadNumberLikeStrtol(std::wstring_view(text.wc_str(), text.length()), 10);
+    return ReadNumberLikeStrtol(text.ToStdWstring(), 10);
 }
 
 } // namespace

@@ -72,7 +72,8 @@ bool SafeFileWriter::Open()
     m_failed = false;
     if (m_target.empty() || m_target.back() == '/')
         return false;
-    const std::string stem = DirectoryOf(m_target) + "/." + NameOf(m_target) + ".";
+    // A shortened name keeps the temporary file's name within the folder's limit.
+    const std::string stem = DirectoryOf(m_target) + "/." + NameOf(m_target).substr(0, 200) + ".";
     // The mode 0666 lets the umask decide a new file's permissions, as for any
     // file created in place.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {

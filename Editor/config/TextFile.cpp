@@ -56,7 +56,7 @@ wxString DecodeFileText(const std::string& bytes)
 }
 
 TextLineCursor::TextLineCursor(const wxString& text)
-    : m_text(text.wc_str(), text.length())
+    : m_text(text.ToStdWstring())
 {
 }
 
@@ -69,7 +69,7 @@ bool TextLineCursor::Next(std::wstring_view& line)
     const std::size_t start = m_position;
     while (m_position < m_text.size() && !IsLineEnd(m_text[m_position]))
         ++m_position;
-    line = m_text.substr(start, m_position - start);
+    line = std::wstring_view(m_text).substr(start, m_position - start);
     return true;
 }
 

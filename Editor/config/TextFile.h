@@ -19,15 +19,15 @@ bool ReadWholeFile(const wxString& path, std::string& bytes);
 wxString DecodeFileText(const std::string& bytes);
 
 // Cuts text into lines at every run of CR and LF, so any line end is taken
-// and empty lines do not count. The text must outlive the cursor.
+// and empty lines do not count.
 class TextLineCursor {
 public:
     explicit TextLineCursor(const wxString& text);
-    // The next line, false when there is none.
+    // The next line, valid while the cursor lives; false when there is none.
     bool Next(std::wstring_view& line);
 
 private:
-    std::wstring_view m_text;
+    std::wstring m_text;
     std::size_t m_position = 0;
 };
 

@@ -142,12 +142,16 @@ TEST(SafeFileWriter, ALinkGoesOnNamingTheReplacedFile)
     EXPECT_EQ(ScratchDirectory::Read(real), "new");
 }
 
-TEST(SafeFileWriter, NamesOutsideAscii)
+TEST(SafeFileWriter, NamesOutsideAsciiAndAsLongAsTheFolderTakes)
 {
     ScratchDirectory dir;
     const wxString path = wxString::FromUTF8(dir.File("Caf\xC3\xA9.kvsc").c_str());
     EXPECT_TRUE(WriteFileSafely(path, "x"));
     EXPECT_EQ(dir.Entries(), Names{"Caf\xC3\xA9.kvsc"});
+
+    const std::string longest = std::string(250, 'a') + ".kvbf";
+    EXPECT_TRUE(WriteFileSafely(dir.File(longest), "y"));
+    EXPECT_EQ(ScratchDirectory::Read(dir.File(longest)), "y");
 }
 
 } // namespace
