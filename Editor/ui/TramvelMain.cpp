@@ -181,11 +181,11 @@ bool TramvelMain::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     m_panelTempo->SetIncrement(0.01);
 
     for (wxTextCtrl* name : {m_fs1Name, m_fs2Name, m_fs3Name, m_fs4Name})
-        name->SetMaxLength(3);
-    m_sceneSelect->SetMaxLength(32);
-    m_listSelect->SetMaxLength(32);
-    m_macroSelect->SetMaxLength(10);
-    m_panelSelect->SetMaxLength(32);
+        name->SetMaxLength(FOOTSWITCH_NAME_LENGTH);
+    m_sceneSelect->SetMaxLength(NAME_LENGTH);
+    m_listSelect->SetMaxLength(NAME_LENGTH);
+    m_macroSelect->SetMaxLength(MACRO_NAME_LENGTH);
+    m_panelSelect->SetMaxLength(NAME_LENGTH);
     m_commandKeyDown = false;
 
     m_usb = new Tramvel_USB(this, ID_USB_LINK);
@@ -266,7 +266,7 @@ TramvelMain::~TramvelMain()
 void TramvelMain::LinkFrameHandlers(bool bind)
 {
     using layout::Link;
-    Link(bind, this, wxEventTypeTag<wxCommandEvent>(EVT_USB_CONNECTION),
+    Link(bind, this, EVT_USB_CONNECTION,
          &TramvelMain::OnUsbConnectionChanged, this, ID_USB_LINK);
     Link(bind, this, wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnSceneTempoChanged, this, ID_SCENE_TEMPO);
     Link(bind, this, wxEVT_TEXT_ENTER, &TramvelMain::OnSceneTempoEntered, this, ID_SCENE_TEMPO);

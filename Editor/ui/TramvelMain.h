@@ -4,6 +4,7 @@
 // controller.
 #pragma once
 
+#include "config/DeviceMemoryMap.h"
 #include "midi/MidiMessage.h"
 
 #include <wx/dynarray.h>
@@ -328,11 +329,11 @@ public:
     Tramvel_USB* m_usb = nullptr;
 
     // Leading bytes of the records on show, as the controller lays them out.
-    std::array<std::uint8_t, 22> m_globalOptions{};
-    std::array<std::uint8_t, 48> m_scene{};
-    std::array<std::uint8_t, 126> m_list{};
-    std::array<std::uint8_t, 108> m_panel{};
-    std::array<std::uint8_t, 64> m_macro{};
+    std::array<std::uint8_t, GLOBAL_OPTIONS_EDIT_SIZE> m_globalOptions{};
+    std::array<std::uint8_t, SCENE_EDIT_SIZE> m_scene{};
+    std::array<std::uint8_t, LIST_EDIT_SIZE> m_list{};
+    std::array<std::uint8_t, PANEL_EDIT_SIZE> m_panel{};
+    std::array<std::uint8_t, MACRO_RECORD_SIZE> m_macro{};
 
     wxArrayInt* m_listEntries = nullptr; // the entries of the set list on show, owned
     std::vector<MidiMessage> m_macroMessages;

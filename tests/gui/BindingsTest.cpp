@@ -26,7 +26,7 @@ int BindingCount(wxEvtHandler* on, const EventTag& type, void (TramvelMain::*met
 TEST_F(MainWindowTest, FrameBindingsAreMadeOnce)
 {
     TramvelMain* f = m_frame;
-    EXPECT_EQ(1, BindingCount(f, wxEventTypeTag<wxCommandEvent>(EVT_USB_CONNECTION),
+    EXPECT_EQ(1, BindingCount(f, EVT_USB_CONNECTION,
                               &TramvelMain::OnUsbConnectionChanged, f, ID_USB_LINK));
     EXPECT_EQ(1, BindingCount(f, wxEVT_SPINCTRLDOUBLE, &TramvelMain::OnSceneTempoChanged, f, 10021));
     EXPECT_EQ(1, BindingCount(f, wxEVT_TEXT_ENTER, &TramvelMain::OnSceneTempoEntered, f, 10021));
