@@ -17,6 +17,12 @@ bool ClaimSingleInstance(wxSingleInstanceChecker& checker, const wxString& name)
     return false;
 }
 
+TramvelMain* CreateMainFrame()
+{
+    return new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
+                           wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
+}
+
 MyApp::~MyApp() = default;
 
 bool MyApp::OnInit()
@@ -33,9 +39,7 @@ bool MyApp::OnInit()
     if (!wxApp::OnInit())
         return false;
 
-    auto* frame = new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
-                                  wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
-    frame->Show(true);
+    CreateMainFrame()->Show(true);
     return true;
 }
 
