@@ -19,6 +19,8 @@ public:
 
     int Run()
     {
+        if (StartsWith("\xEF\xBB\xBF")) // the parser skips a UTF-8 signature
+            m_position = 3;
         for (;;) {
             SkipWhile(IsSpace);
             const char c = At(0);

@@ -29,6 +29,7 @@ TEST(XmlNestingDepth, CountsWhatTheParserRecursesInto)
         {"", 0},
         {"just text", 0},
         {"<a/>", 1},
+        {"\xEF\xBB\xBF<a><b/></a>", 2},
         {"<a></a>", 1},
         {"<a><b/></a>", 2},
         {"<a>x > y<b>1</b><c><d/></c></a>", 3},

@@ -1,0 +1,107 @@
+// Any bytes chosen for an item import. The first byte picks the kind (its
+// low two bits: '0' scene, '1' set list, '2' macro, '3' panel), the rest is
+// the file. The reader must not fail; a refused file leaves the item as it
+// was; what it accepts keeps the limits of the records and prints as a file
+// that reads back as the same item. Besides, the nesting scan must agree with
+// the depth of every tree the parser builds from the same bytes.
+#include "config/ItemFile.h"
+#include "config/XmlNestingDepth.h"
+
+#include <rapidxml/rapidxml.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void CheckLimits(const ItemFile::Scene&) {}
+void CheckLimits(const ItemFile::Panel&) {}
+
+void CheckLimits(const ItemFile::List& list)
+{
+    Check(list.entries.size() <= 90);
+}
+
+void CheckLimits(const ItemFile::Macro& macro)
+{
+    int total = 0;
+    for (const MidiMessage& message : macro.messages) {
+        Check(message.valid);
+        if (message.type == MIDI_SYSTEM_EXCLUSIVE)
+            Check(MidiMessage::IsWellFormedSysEx(message.sysex));
+        total += message.GetByteLength();
+    }
+    Check(total <= 49);
+}
+
+template <class Item>
+void ReadAsItem(const std::string& file, Item item)
+{
+    const std::string before = ItemFile::Print(item);
+    const ItemFile::ReadResult result = ItemFile::Read(file, item);
+    Check(result.Accepted() == (result.refusal == ItemFile::Refusal::None));
+    if (!result.Accepted()) {
+        Check(ItemFile::Print(item) == before);
+        Check(!result.StoppedAtMacroLimit());
+        return;
+    }
+    CheckLimits(item);
+
+    // Printing trims the name and writes the values in their own forms; from
+    // then on, reading and printing change nothing.
+    const std::string printed = ItemFile::Print(item);
+    Item again;
+    const ItemFile::ReadResult second = ItemFile::Read(printed, again);
+    Check(second.Accepted());
+    Check(!second.StoppedAtMacroLimit());
+    Check(ItemFile::Print(again) == printed);
+}
+
+int TreeDepth(const rapidxml::xml_node<>* node)
+{
+    int deepest = 0;
+    for (const rapidxml::xml_node<>* child = node->first_node(); child; child = child->next_sibling())
+        if (child->type() == rapidxml::node_element)
+            deepest = std::max(deepest, 1 + TreeDepth(child));
+    return deepest;
+}
+
+void CheckNestingScan(const std::string& text)
+{
+    const int scanned = XmlNestingDepth(text);
+    if (scanned > 1000) // deep enough to tell; deeper would strain this check's own stack
+        return;
+    std::string buffer = text;
+    rapidxml::xml_document<> document;
+    try {
+        document.parse<0>(&buffer[0]);
+    } catch (const rapidxml::parse_error&) {
+        return;
+    }
+    Check(TreeDepth(&document) == scanned);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] & 3) {
+    case 0: ReadAsItem(file, ItemFile::Scene()); break;
+    case 1: ReadAsItem(file, ItemFile::List()); break;
+    case 2: ReadAsItem(file, ItemFile::Macro()); break;
+    default: ReadAsItem(file, ItemFile::Panel()); break;
+    }
+    CheckNestingScan(file);
+    return 0;
+}
