@@ -1,0 +1,43 @@
+// Reading of the text files the editor takes whole (backup and firmware
+// files): the file's bytes, their decoding, the cut into lines and the
+// C library's rules for reading a number out of a few characters.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// All bytes of the file; false when it cannot be opened or read (the
+// toolkit logs why).
+bool ReadWholeFile(const wxString& path, std::string& bytes);
+
+// The toolkit's automatic conversion: a Unicode signature picks the encoding,
+// otherwise UTF-8, and text that is not UTF-8 is read as single bytes.
+wxString DecodeFileText(const std::string& bytes);
+
+// Cuts text into lines at every run of CR and LF, so any line end is taken
+// and empty lines do not count.
+class TextLineCursor {
+public:
+    explicit TextLineCursor(const wxString& text);
+    // The next line, valid while the cursor lives; false when there is none.
+    bool Next(std::wstring_view& line);
+
+private:
+    std::wstring m_text;
+    std::size_t m_position = 0;
+};
+
+// What strtol reads from `text` in `base` (10 or 16): leading white space and
+// a sign taken, "0x" before hexadecimal digits, reading stops at the first
+// character that is no digit; 0 when there is no number, LONG_MIN or LONG_MAX
+// when it does not fit. Only ASCII characters are spaces or digits.
+long ReadNumberLikeStrtol(std::wstring_view text, int base);
+
+// The byte read from the two characters at `position`, as strtol reads them
+// in base 16, keeping the low 8 bits: one character when the line ends after
+// it, 0 when nothing can be read or the pair lies beyond the line.
+std::uint8_t ReadHexPair(std::wstring_view line, std::size_t position);
