@@ -1,16 +1,15 @@
 #include "config/ItemFile.h"
 
+#include "config/DeviceMemoryMap.h"
+#include "config/TextFile.h"
 #include "config/XmlNestingDepth.h"
 #include "midi/MidiHexText.h"
 
-#include <wx/convauto.h>
-#include <wx/file.h>
 #include <wx/tokenzr.h>
 
 #include <rapidxml/rapidxml.hpp>
 #include <rapidxml/rapidxml_print.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -20,9 +19,6 @@
 
 namespace ItemFile {
 namespace {
-
-constexpr std::size_t LIST_ENTRY_SLOTS = 90;
-constexpr int MACRO_DATA_LIMIT = 49;
 
 using Document = rapidxml::xml_document<char>;
 using Node = rapidxml::xml_node<char>;
@@ -63,9 +59,7 @@ wxString TextOf(const Node* node)
 // (the C library's locale is "C" unless the program sets it).
 std::string DecodedAsUtf8(const std::string& fileBytes)
 {
-    if (fileBytes.empty())
-        return std::string();
-    return ToUtf8(wxString(fileBytes.data(), wxConvAuto(), fileBytes.size()));
+    return ToUtf8(DecodeFileText(fileBytes));
 }
 
 bool IsTrailingSpace(wxUniChar c)
@@ -137,7 +131,7 @@ void VisitPanelFields(PanelType& panel, Visitor& visit)
     visit.Tempo("panel_tempo", panel.tempo);
     visit.Flag("panel_clock_enable", panel.clockEnable);
     visit.Flag("panel_tap_enable", panel.tapEnable);
-    for (int i = 0; i < FOOTSWITCHES_PER_PANEL; ++i)
+    for (int i = 0; i < FOOTSWITCH_COUNT; ++i)
         VisitFootswitchFields(i + 1, panel.footswitches[i], visit);
 }
 
@@ -326,7 +320,7 @@ void ReadMacroMessages(const Node* nameNode, Macro& macro, ReadResult& result)
             continue;
         if (message.type == MIDI_SYSTEM_EXCLUSIVE && !MidiMessage::IsWellFormedSysEx(message.sysex))
             continue;
-        if (total + message.GetByteLength() > MACRO_DATA_LIMIT) {
+        if (total + message.GetByteLength() > static_cast<int>(MACRO_DATA_LIMIT)) {
             result.macroLimitElement = index;
             return;
         }
@@ -400,25 +394,70 @@ ReadResult Read(const std::string& fileBytes, Panel& panel)
     });
 }
 
+void Store(const Scene& scene, SceneRecord& record)
+{
+    record.SetName(scene.name);
+    record.SetExpCc(scene.expCc);
+    record.SetExpMin(scene.expMin);
+    record.SetExpMax(scene.expMax);
+    record.SetMessageType(scene.messageType);
+    record.SetMacroId(scene.macroId);
+    record.SetMidiChannel(scene.midiChannel);
+    record.SetTempo(scene.tempo);
+    record.SetClockEnable(scene.clockEnable);
+}
+
+void Store(const List& list, ListRecord& record)
+{
+    record.SetName(list.name);
+    record.SetEntries(std::vector<int>(LIST_ENTRY_SLOTS, 0));
+    record.SetEntries(list.entries);
+}
+
+void Store(const Macro& macro, MacroRecord& record)
+{
+    record.SetName(macro.name);
+    std::vector<std::uint8_t> stream;
+    for (const MidiMessage& message : macro.messages) {
+        const std::vector<std::uint8_t> bytes = message.ToBytes();
+        stream.insert(stream.end(), bytes.begin(), bytes.end());
+    }
+    record.SetData(stream);
+}
+
+void Store(const Panel& panel, PanelRecord& record)
+{
+    record.SetName(panel.name);
+    record.SetSetupEnable(panel.setupEnable);
+    record.SetSetupMacroId(panel.setupMacroId);
+    record.SetExpCc(panel.expCc);
+    record.SetExpMin(panel.expMin);
+    record.SetExpMax(panel.expMax);
+    record.SetMidiChannel(panel.midiChannel);
+    record.SetTempo(panel.tempo);
+    record.SetClockEnable(panel.clockEnable);
+    record.SetTapEnable(panel.tapEnable);
+    for (int number = 1; number <= FOOTSWITCH_COUNT; ++number) {
+        const Footswitch& from = panel.footswitches[number - 1];
+        FootswitchRecord footswitch = record.GetFootswitch(number);
+        footswitch.SetName(from.name);
+        footswitch.SetAction(from.action);
+        footswitch.SetState(from.state);
+        footswitch.SetMessageType(from.messageType);
+        footswitch.SetMidiChannel(from.midiChannel);
+        footswitch.SetOnData0(from.onData0);
+        footswitch.SetOnData1(from.onData1);
+        footswitch.SetOffData0(from.offData0);
+        footswitch.SetOffData1(from.offData1);
+        footswitch.SetMacroOn(from.macroOn);
+        footswitch.SetMacroOff(from.macroOff);
+        record.SetFootswitch(number, footswitch);
+    }
+}
+
 bool ReadFileBytes(const wxString& path, std::string& bytes)
 {
-    bytes.clear();
-    wxFile file;
-    if (!file.Open(path, wxFile::read))
-        return false;
-    char chunk[65536];
-    while (bytes.size() <= MAX_FILE_SIZE) {
-        const std::size_t wanted = std::min(sizeof chunk, MAX_FILE_SIZE + 1 - bytes.size());
-        const ssize_t got = file.Read(chunk, wanted);
-        if (got == wxInvalidOffset) {
-            bytes.clear();
-            return false;
-        }
-        if (got == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-    return true;
+    return ReadWholeFile(path, bytes, MAX_FILE_SIZE + 1);
 }
 
 std::uint8_t ReadXmlByte(const wxString& text)

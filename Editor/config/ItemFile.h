@@ -5,6 +5,7 @@
 // record of the chosen slot. No window is involved here.
 #pragma once
 
+#include "config/DeviceRecords.h"
 #include "midi/MidiMessage.h"
 
 #include <wx/string.h>
@@ -75,8 +76,6 @@ struct Footswitch {
     int macroOff = 0;
 };
 
-constexpr int FOOTSWITCHES_PER_PANEL = 4;
-
 struct Panel {
     wxString name;
     bool setupEnable = false;
@@ -88,7 +87,7 @@ struct Panel {
     double tempo = 0;
     bool clockEnable = false;
     bool tapEnable = false;
-    std::array<Footswitch, FOOTSWITCHES_PER_PANEL> footswitches; // footswitch 1 first
+    std::array<Footswitch, FOOTSWITCH_COUNT> footswitches; // footswitch 1 first
 };
 
 // The whole file as the export writes it: UTF-8 without a signature, the
@@ -142,6 +141,18 @@ ReadResult Read(const std::string& fileBytes, Scene& scene);
 ReadResult Read(const std::string& fileBytes, List& list);
 ReadResult Read(const std::string& fileBytes, Macro& macro);
 ReadResult Read(const std::string& fileBytes, Panel& panel);
+
+// Stores an accepted file's item into the record of the chosen slot, as the
+// import does: the name cut at the last whole UTF-8 character that fits its
+// field (as the name commits store names), then every field the file carries,
+// as read. Every other byte, byte 2 (the slot) included, stays as the record
+// holds it.
+void Store(const Scene& scene, SceneRecord& record);
+// The entry bytes are cleared, then the entries and their count stored.
+void Store(const List& list, ListRecord& record);
+// The name, and the messages as the record's byte stream.
+void Store(const Macro& macro, MacroRecord& record);
+void Store(const Panel& panel, PanelRecord& record);
 
 // The bytes of the file at `path`, at most MAX_FILE_SIZE + 1 of them: enough
 // for Read to refuse a file that is too large without reading it whole.

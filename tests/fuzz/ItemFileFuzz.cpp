@@ -1,9 +1,10 @@
 // Any bytes chosen for an item import. The first byte picks the kind (its
 // low two bits: '0' scene, '1' set list, '2' macro, '3' panel), the rest is
 // the file. The reader must not fail; a refused file leaves the item as it
-// was; what it accepts keeps the limits of the records and prints as a file
-// that reads back as the same item. Besides, the nesting scan must agree with
+// was; what it accepts keeps the limits of the records, stores into a record
+// and prints as a file that reads back as the same item. Besides, the nesting scan must agree with
 // the depth of every tree the parser builds from the same bytes.
+#include "config/DeviceRecords.h"
 #include "config/ItemFile.h"
 #include "config/XmlNestingDepth.h"
 
@@ -22,15 +23,29 @@ void Check(bool condition)
         std::abort();
 }
 
-void CheckLimits(const ItemFile::Scene&) {}
-void CheckLimits(const ItemFile::Panel&) {}
-
-void CheckLimits(const ItemFile::List& list)
+void CheckStored(const ItemFile::Scene& scene)
 {
-    Check(list.entries.size() <= 90);
+    SceneRecord record;
+    ItemFile::Store(scene, record);
+    Check(record.GetIndex() == 0);
 }
 
-void CheckLimits(const ItemFile::Macro& macro)
+void CheckStored(const ItemFile::Panel& panel)
+{
+    PanelRecord record;
+    ItemFile::Store(panel, record);
+    Check(record.GetIndex() == 0);
+}
+
+void CheckStored(const ItemFile::List& list)
+{
+    Check(list.entries.size() <= LIST_ENTRY_SLOTS);
+    ListRecord record;
+    ItemFile::Store(list, record);
+    Check(record.GetEntryCount() == static_cast<int>(list.entries.size()));
+}
+
+void CheckStored(const ItemFile::Macro& macro)
 {
     int total = 0;
     for (const MidiMessage& message : macro.messages) {
@@ -39,7 +54,10 @@ void CheckLimits(const ItemFile::Macro& macro)
             Check(MidiMessage::IsWellFormedSysEx(message.sysex));
         total += message.GetByteLength();
     }
-    Check(total <= 49);
+    Check(total <= static_cast<int>(MACRO_DATA_LIMIT));
+    MacroRecord record;
+    ItemFile::Store(macro, record);
+    Check(record.GetDataCount() == total);
 }
 
 template <class Item>
@@ -53,7 +71,7 @@ void ReadAsItem(const std::string& file, Item item)
         Check(!result.StoppedAtMacroLimit());
         return;
     }
-    CheckLimits(item);
+    CheckStored(item);
 
     // Printing trims the name and writes the values in their own forms; from
     // then on, reading and printing change nothing.
