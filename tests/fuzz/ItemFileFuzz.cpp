@@ -2,15 +2,16 @@
 // low two bits: '0' scene, '1' set list, '2' macro, '3' panel), the rest is
 // the file. The reader must not fail; a refused file leaves the item as it
 // was; what it accepts keeps the limits of the records, stores into a record
-// and prints as a file that reads back as the same item. Besides, the nesting scan must agree with
-// the depth of every tree the parser builds from the same bytes.
+// and prints as a file that reads back as the same item. Besides, the
+// nesting scan must agree with the depth of every tree the parser builds from
+// the same bytes.
 #include "config/DeviceRecords.h"
 #include "config/ItemFile.h"
 #include "config/XmlNestingDepth.h"
+#include "support/XmlTreeDepth.h"
 
 #include <rapidxml/rapidxml.hpp>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -83,15 +84,6 @@ void ReadAsItem(const std::string& file, Item item)
     Check(ItemFile::Print(again) == printed);
 }
 
-int TreeDepth(const rapidxml::xml_node<>* node)
-{
-    int deepest = 0;
-    for (const rapidxml::xml_node<>* child = node->first_node(); child; child = child->next_sibling())
-        if (child->type() == rapidxml::node_element)
-            deepest = std::max(deepest, 1 + TreeDepth(child));
-    return deepest;
-}
-
 void CheckNestingScan(const std::string& text)
 {
     const int scanned = XmlNestingDepth(text);
@@ -104,7 +96,7 @@ void CheckNestingScan(const std::string& text)
     } catch (const rapidxml::parse_error&) {
         return;
     }
-    Check(TreeDepth(&document) == scanned);
+    Check(XmlTreeDepth(&document) == scanned);
 }
 
 } // namespace

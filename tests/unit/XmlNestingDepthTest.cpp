@@ -1,24 +1,15 @@
 // The nesting scan must see every level the parser would recurse into, and
 // nothing that the parser skips.
 #include "config/XmlNestingDepth.h"
+#include "support/XmlTreeDepth.h"
 
 #include <gtest/gtest.h>
 
 #include <rapidxml/rapidxml.hpp>
 
-#include <algorithm>
 #include <string>
 
 namespace {
-
-int TreeDepth(const rapidxml::xml_node<>* node)
-{
-    int deepest = 0;
-    for (const rapidxml::xml_node<>* child = node->first_node(); child; child = child->next_sibling())
-        if (child->type() == rapidxml::node_element)
-            deepest = std::max(deepest, 1 + TreeDepth(child));
-    return deepest;
-}
 
 TEST(XmlNestingDepth, CountsWhatTheParserRecursesInto)
 {
@@ -64,7 +55,7 @@ TEST(XmlNestingDepth, CountsWhatTheParserRecursesInto)
         } catch (const rapidxml::parse_error&) {
             continue;
         }
-        EXPECT_EQ(XmlNestingDepth(c.text), TreeDepth(&document));
+        EXPECT_EQ(XmlNestingDepth(c.text), XmlTreeDepth(&document));
     }
 }
 
