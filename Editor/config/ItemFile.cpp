@@ -41,8 +41,13 @@ constexpr const char* MACRO_DATA_ELEMENT = "macro_data";
 // The notes element carries nothing, but every file has it.
 constexpr const char* NOTES_TEXT = " ";
 
+// Empty, like the C library's conversion, for text that holds a value beyond
+// U+10FFFF (a UTF-32 file can), which the toolkit's converter asserts on.
 std::string ToUtf8(const wxString& text)
 {
+    for (wxUniChar c : text)
+        if (c.GetValue() > 0x10FFFF)
+            return std::string();
     const wxScopedCharBuffer utf8 = text.utf8_str();
     return std::string(utf8.data(), utf8.length());
 }

@@ -10,6 +10,8 @@
 #include "config/XmlNestingDepth.h"
 #include "support/XmlTreeDepth.h"
 
+#include <wx/debug.h>
+
 #include <rapidxml/rapidxml.hpp>
 
 #include <cstdint>
@@ -22,6 +24,12 @@ void Check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// In the editor a toolkit assertion opens a dialog; here it is a crash.
+void AbortOnAssert(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    std::abort();
 }
 
 void CheckStored(const ItemFile::Scene& scene)
@@ -100,6 +108,12 @@ void CheckNestingScan(const std::string& text)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    wxSetAssertHandler(AbortOnAssert);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -413,6 +413,17 @@ TEST(ItemFileRead, EncodingOfTheFile)
     }
     std::setlocale(LC_CTYPE, previous.c_str());
 
+    // A UTF-32 file may hold values that are no characters: the text cannot
+    // be converted, so nothing of it is read.
+    std::string utf32 = "\xFF\xFE" + std::string(2, '\0');
+    for (char c : listIn("A"))
+        utf32 += std::string(1, c) + std::string(3, '\0');
+    ItemFile::List fromUtf32;
+    EXPECT_TRUE(ItemFile::Read(utf32, fromUtf32).Accepted());
+    EXPECT_EQ(fromUtf32.name, "A");
+    utf32.insert(utf32.size() - 4, std::string("\x00\x00\x11\x00", 4));
+    EXPECT_EQ(ItemFile::Read(utf32, fromUtf32).refusal, ItemFile::Refusal::NoRootElement);
+
     // The parser ends the document at a NUL, as it ends every string.
     ItemFile::List list;
     EXPECT_TRUE(ItemFile::Read(listIn("A") + std::string("\0<junk", 6), list).Accepted());
