@@ -136,7 +136,8 @@ struct ReadResult {
 // read leniently (see ReadXmlByte and the others below): stored files may
 // rely on it. The bytes are decoded as the toolkit's automatic conversion
 // does (a Unicode signature, else UTF-8, else Latin-1), independently of the
-// locale.
+// locale; bytes that decode to no text (a broken UTF-16 or UTF-32 file) give
+// NoRootElement.
 ReadResult Read(const std::string& fileBytes, Scene& scene);
 ReadResult Read(const std::string& fileBytes, List& list);
 ReadResult Read(const std::string& fileBytes, Macro& macro);

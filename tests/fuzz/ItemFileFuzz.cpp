@@ -4,7 +4,7 @@
 // was; what it accepts keeps the limits of the records, stores into a record
 // and prints as a file that reads back as the same item. Besides, the
 // nesting scan must agree with the depth of every tree the parser builds from
-// the same bytes.
+// the same bytes. Runs go faster with -dict=tests/fuzz/item_file_fuzz.dict.
 #include "config/DeviceRecords.h"
 #include "config/ItemFile.h"
 #include "config/XmlNestingDepth.h"
