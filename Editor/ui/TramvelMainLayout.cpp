@@ -7,8 +7,8 @@
 #include "ui/wxvyStatusLabel.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/ctrlsub.h>
 #include <wx/font.h>
 #include <wx/intl.h>
 #include <wx/statbmp.h>
@@ -47,10 +47,37 @@ wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int
     return row;
 }
 
-void ShowFirstItem(wxItemContainerImmutable* control)
+namespace {
+
+// GTK measures every item of a list to find a control's best size, which
+// for 1,900 items over the window is most of its start-up time. The width
+// is fixed, so the control is made empty, where its best height is GTK's
+// own, and keeps that height as its minimum once it holds its items. GTK
+// also selects no item of a list it is made with; the first is shown here.
+template <typename Control>
+Control* Filled(Control* control, const ItemTexts& items)
 {
-    if (control->GetSelection() == wxNOT_FOUND && !control->IsEmpty())
+    const wxSize size(control->GetMinSize().x, control->GetSize().y);
+    control->Append(TranslatedItems(items));
+    control->SetMinSize(size);
+    if (control->GetSelection() == wxNOT_FOUND && control->GetCount() > 0)
         control->SetSelection(0);
+    return control;
+}
+
+} // namespace
+
+wxChoice* Choice(wxWindow* parent, int id, int width, const ItemTexts& items)
+{
+    return Filled(new wxChoice(parent, id, wxDefaultPosition, wxSize(width, -1), wxArrayString(), 0),
+                  items);
+}
+
+wxComboBox* NameBox(wxWindow* parent, int id, int width, const ItemTexts& items)
+{
+    return Filled(new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1),
+                                 wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
+                  items);
 }
 
 } // namespace layout

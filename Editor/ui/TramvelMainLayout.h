@@ -1,9 +1,13 @@
 // Small steps that the layout regions of TramvelMain::CreateControls share.
 #pragma once
 
+#include "ui/ChoiceItems.h"
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+class wxChoice;
+class wxComboBox;
 class wxItemContainerImmutable;
 
 namespace layout {
@@ -23,9 +27,11 @@ wxStaticText* GroupTitle(wxWindow* parent, const char* text);
 // control follows it.
 wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int labelBorder);
 
-// A choice or name box shows its first item until a load replaces it. GTK
-// selects none when it is created with items, so this does it.
-void ShowFirstItem(wxItemContainerImmutable* control);
+// A choice, or an editable name box that passes Enter on, of the given width
+// and the toolkit's height, holding the items (through the translation
+// lookup) and showing the first until a load replaces it.
+wxChoice* Choice(wxWindow* parent, int id, int width, const ItemTexts& items);
+wxComboBox* NameBox(wxWindow* parent, int id, int width, const ItemTexts& items);
 
 // Makes or undoes one run-time binding, so that both share one list.
 template <typename Tag, typename Method, typename Handler>

@@ -56,10 +56,8 @@ public:
     wxChoice* Choice(const char* label, int id, const ItemTexts& items, const std::string& name)
     {
         wxBoxSizer* row = Row(label);
-        auto* choice = new wxChoice(m_frame, id, wxDefaultPosition, wxSize(90, -1),
-                                    TranslatedItems(items), 0);
+        wxChoice* choice = layout::Choice(m_frame, id, 90, items);
         choice->SetName(name);
-        layout::ShowFirstItem(choice);
         row->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, 1);
         return choice;
     }

@@ -13,7 +13,7 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
     const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
     const wxSize spinSize(70, -1);
-    const wxSize choiceSize(130, -1);
+    const int choiceWidth = 130;
 
     leftColumn->Add(layout::GroupTitle(this, "Hardware Options (Global)"), 0, centred, 2);
     wxBoxSizer* holder = layout::AddBox(leftColumn, wxHORIZONTAL, centred, 0);
@@ -30,9 +30,7 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
     row->Add(m_globalMidiOutChannel, 0, middle, 2);
 
     row = layout::LabelledRow(this, block, "Favorite Scene", 5);
-    m_globalFavoriteScene = new wxChoice(this, ID_GLOBAL_FAVORITE_SCENE, wxDefaultPosition, choiceSize,
-                                         TranslatedItems(SCENE_ITEMS), 0);
-    layout::ShowFirstItem(m_globalFavoriteScene);
+    m_globalFavoriteScene = layout::Choice(this, ID_GLOBAL_FAVORITE_SCENE, choiceWidth, SCENE_ITEMS);
     row->Add(m_globalFavoriteScene, 0, middle, 2);
 
     row = layout::LabelledRow(this, block, "Expression Calibrate Min", 0);
@@ -62,15 +60,11 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
     row->Add(m_globalTapCc, 0, middle, 2);
 
     row = layout::LabelledRow(this, block, "Ext. Switch 1", 5);
-    m_globalExtSwitch1 = new wxChoice(this, ID_GLOBAL_EXT_SWITCH_1, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(EXT_SWITCH_1_ITEMS), 0);
-    layout::ShowFirstItem(m_globalExtSwitch1);
+    m_globalExtSwitch1 = layout::Choice(this, ID_GLOBAL_EXT_SWITCH_1, choiceWidth, EXT_SWITCH_1_ITEMS);
     row->Add(m_globalExtSwitch1, 0, middle, 2);
 
     row = layout::LabelledRow(this, block, "Ext. Switch 2", 5);
-    m_globalExtSwitch2 = new wxChoice(this, ID_GLOBAL_EXT_SWITCH_2, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(EXT_SWITCH_2_ITEMS), 0);
-    layout::ShowFirstItem(m_globalExtSwitch2);
+    m_globalExtSwitch2 = layout::Choice(this, ID_GLOBAL_EXT_SWITCH_2, choiceWidth, EXT_SWITCH_2_ITEMS);
     row->Add(m_globalExtSwitch2, 0, middle, 2);
 
     block->Add(5, 5, 0, centred, 0);
@@ -91,9 +85,7 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
 
     row = layout::LabelledRow(this, block, "Favorite/Tap\nSwitch", 2);
     row->Add(5, 5, 0, middle, 0);
-    m_globalFavoriteTap = new wxChoice(this, ID_GLOBAL_FAVORITE_TAP, wxDefaultPosition, choiceSize,
-                                       TranslatedItems(FAVORITE_TAP_ITEMS), 0);
-    layout::ShowFirstItem(m_globalFavoriteTap);
+    m_globalFavoriteTap = layout::Choice(this, ID_GLOBAL_FAVORITE_TAP, choiceWidth, FAVORITE_TAP_ITEMS);
     row->Add(m_globalFavoriteTap, 0, middle, 2);
 
     holder->Add(5, 20, 0, middle, 0);

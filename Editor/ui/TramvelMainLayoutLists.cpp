@@ -33,19 +33,14 @@ void TramvelMain::CreateSetListsGroup(wxBoxSizer* topRow)
     wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
     m_listIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
     row->Add(m_listIdLabel, 0, middle, 2);
-    m_listSelect = new wxComboBox(this, ID_LIST_SELECT, wxEmptyString, wxDefaultPosition,
-                                  wxSize(190, -1), TranslatedItems(LIST_ITEMS),
-                                  wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_listSelect = layout::NameBox(this, ID_LIST_SELECT, 190, LIST_ITEMS);
     m_listSelect->SetName("list_select");
-    layout::ShowFirstItem(m_listSelect);
     row->Add(m_listSelect, 0, middle, 2);
 
     row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
     row->Add(layout::Label(this, "Item Value", wxSize(70, -1)), 0, middle, 2);
-    m_listValueName = new wxChoice(this, ID_LIST_VALUE_NAME, wxDefaultPosition, wxSize(150, -1),
-                                   TranslatedItems(SCENE_ITEMS), 0);
+    m_listValueName = layout::Choice(this, ID_LIST_VALUE_NAME, 150, SCENE_ITEMS);
     m_listValueName->SetName("list_value_name");
-    layout::ShowFirstItem(m_listValueName);
     row->Add(m_listValueName, 0, middle, 2);
 
     row = layout::AddBox(group, wxHORIZONTAL, centred, 0);

@@ -32,11 +32,8 @@ void TramvelMain::CreateMacrosGroup(wxBoxSizer* topRow)
     wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
     m_macroIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
     row->Add(m_macroIdLabel, 0, middle, 2);
-    m_macroSelect = new wxComboBox(this, ID_MACRO_SELECT, wxEmptyString, wxDefaultPosition,
-                                   wxSize(175, -1), TranslatedItems(MACRO_ITEMS),
-                                   wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_macroSelect = layout::NameBox(this, ID_MACRO_SELECT, 175, MACRO_ITEMS);
     m_macroSelect->SetName("macro_select");
-    layout::ShowFirstItem(m_macroSelect);
     row->Add(m_macroSelect, 0, middle, 2);
 
     group->Add(5, 5, 0, centred, 0);

@@ -15,7 +15,7 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
     const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
     const wxSize spinSize(70, -1);
-    const wxSize choiceSize(100, -1);
+    const int choiceWidth = 100;
 
     wxBoxSizer* bottomRow = layout::AddBox(rightPart, wxHORIZONTAL, wxALL | wxEXPAND, 5);
     wxBoxSizer* column = layout::AddBox(bottomRow, wxVERTICAL, wxALL, 5);
@@ -34,11 +34,8 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
     wxBoxSizer* row = layout::AddBox(column, wxHORIZONTAL, wxALL | wxEXPAND, 0);
     m_panelIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
     row->Add(m_panelIdLabel, 0, middle, 2);
-    m_panelSelect = new wxComboBox(this, ID_PANEL_SELECT, wxEmptyString, wxDefaultPosition,
-                                   wxSize(190, -1), TranslatedItems(PANEL_ITEMS),
-                                   wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_panelSelect = layout::NameBox(this, ID_PANEL_SELECT, 190, PANEL_ITEMS);
     m_panelSelect->SetName("panel_select");
-    layout::ShowFirstItem(m_panelSelect);
     row->Add(m_panelSelect, 0, middle, 2);
 
     row = layout::AddBox(column, wxHORIZONTAL, centred, 0);
@@ -46,10 +43,8 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
     m_panelSetupEnable->SetValue(false);
     m_panelSetupEnable->SetName("panel_setup_enable");
     row->Add(m_panelSetupEnable, 0, middle, 5);
-    m_panelSetupId = new wxChoice(this, ID_PANEL_SETUP_ID, wxDefaultPosition, choiceSize,
-                                  TranslatedItems(MACRO_ITEMS), 0);
+    m_panelSetupId = layout::Choice(this, ID_PANEL_SETUP_ID, choiceWidth, MACRO_ITEMS);
     m_panelSetupId->SetName("panel_setup_id");
-    layout::ShowFirstItem(m_panelSetupId);
     row->Add(m_panelSetupId, 0, middle, 2);
 
     row = layout::LabelledRow(this, column, "Expression CC#", 5);
@@ -71,10 +66,8 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
     row->Add(m_panelExpMax, 0, middle, 2);
 
     row = layout::LabelledRow(this, column, "MIDI Channel", 5);
-    m_panelMidiChannel = new wxChoice(this, ID_PANEL_MIDI_CHANNEL, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(CHANNEL_ITEMS), 0);
+    m_panelMidiChannel = layout::Choice(this, ID_PANEL_MIDI_CHANNEL, choiceWidth, CHANNEL_ITEMS);
     m_panelMidiChannel->SetName("panel_midi_channel");
-    layout::ShowFirstItem(m_panelMidiChannel);
     row->Add(m_panelMidiChannel, 0, middle, 2);
 
     row = layout::LabelledRow(this, column, "Tempo (BPM)", 5);

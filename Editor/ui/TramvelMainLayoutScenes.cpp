@@ -15,7 +15,7 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
     const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
     const wxSize spinSize(70, -1);
-    const wxSize choiceSize(100, -1);
+    const int choiceWidth = 100;
 
     wxBoxSizer* rightPart = layout::AddBox(root, wxVERTICAL, wxALL | wxEXPAND, 5);
     *topRow = layout::AddBox(rightPart, wxHORIZONTAL, wxALL, 5);
@@ -36,11 +36,8 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
     wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, centred, 0);
     m_sceneIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
     row->Add(m_sceneIdLabel, 0, middle, 2);
-    m_sceneSelect = new wxComboBox(this, ID_SCENE_SELECT, wxEmptyString, wxDefaultPosition,
-                                   wxSize(175, -1), TranslatedItems(SCENE_ITEMS),
-                                   wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_sceneSelect = layout::NameBox(this, ID_SCENE_SELECT, 175, SCENE_ITEMS);
     m_sceneSelect->SetName("scene_select");
-    layout::ShowFirstItem(m_sceneSelect);
     row->Add(m_sceneSelect, 0, middle, 2);
 
     row = layout::LabelledRow(this, group, "Expression CC#", 5);
@@ -62,24 +59,18 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
     row->Add(m_sceneExpMax, 0, middle, 2);
 
     row = layout::LabelledRow(this, group, "Message Type", 5);
-    m_sceneMessageType = new wxChoice(this, ID_SCENE_MESSAGE_TYPE, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(SCENE_MESSAGE_TYPE_ITEMS), 0);
+    m_sceneMessageType = layout::Choice(this, ID_SCENE_MESSAGE_TYPE, choiceWidth, SCENE_MESSAGE_TYPE_ITEMS);
     m_sceneMessageType->SetName("scene_message_type");
-    layout::ShowFirstItem(m_sceneMessageType);
     row->Add(m_sceneMessageType, 0, middle, 2);
 
     row = layout::LabelledRow(this, group, "Macro ID", 5);
-    m_sceneMacroId = new wxChoice(this, ID_SCENE_MACRO_ID, wxDefaultPosition, choiceSize,
-                                  TranslatedItems(MACRO_ITEMS), 0);
+    m_sceneMacroId = layout::Choice(this, ID_SCENE_MACRO_ID, choiceWidth, MACRO_ITEMS);
     m_sceneMacroId->SetName("scene_macro_id");
-    layout::ShowFirstItem(m_sceneMacroId);
     row->Add(m_sceneMacroId, 0, middle, 2);
 
     row = layout::LabelledRow(this, group, "MIDI Channel", 5);
-    m_sceneMidiChannel = new wxChoice(this, ID_SCENE_MIDI_CHANNEL, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(CHANNEL_ITEMS), 0);
+    m_sceneMidiChannel = layout::Choice(this, ID_SCENE_MIDI_CHANNEL, choiceWidth, CHANNEL_ITEMS);
     m_sceneMidiChannel->SetName("scene_midi_channel");
-    layout::ShowFirstItem(m_sceneMidiChannel);
     row->Add(m_sceneMidiChannel, 0, middle, 2);
 
     row = layout::LabelledRow(this, group, "Tempo (BPM)", 5);
