@@ -33,8 +33,10 @@ bool MyApp::OnInit()
     if (!wxApp::OnInit())
         return false;
 
+    // A fixed-size frame: no resize border, no maximise box.
+    const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
     auto* frame = new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
-                                  wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
+                                  wxDefaultSize, style);
     frame->Show(true);
     return true;
 }
