@@ -52,7 +52,7 @@ wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int
 namespace {
 
 // GTK measures every item of a list to find a control's best size, which
-// for 1,900 items over the window is most of its start-up time. The width
+// for the window's 1,900 items is a good part of its start-up time. The width
 // is fixed, so the control is made empty, where its best height is GTK's
 // own, and keeps that height as its minimum once it holds its items. GTK
 // also selects no item of a list it is made with; the first is shown here.
