@@ -1,0 +1,55 @@
+#include "ui/MyApp.h"
+
+#include "ui/Platform.h"
+#include "ui/TramvelMain.h"
+
+#include <wx/msgdlg.h>
+#include <wx/snglinst.h>
+
+bool ClaimSingleInstance(wxSingleInstanceChecker& checker, const wxString& name)
+{
+    // A lock that cannot be made is not reported: only the answer below counts.
+    checker.Create(name, wxEmptyString);
+    if (!checker.IsAnotherRunning())
+        return true;
+    wxMessageBox("Another instance of Tramvel Editor is already running.", "Tramvel Editor Info",
+                 wxOK | wxCENTRE, nullptr);
+    return false;
+}
+
+MyApp::~MyApp() = default;
+
+bool MyApp::OnInit()
+{
+    UseUtf8CharacterLocale();
+
+    // Named after the executable, so a copy under another name runs beside it.
+    m_checker = new wxSingleInstanceChecker;
+    if (!ClaimSingleInstance(*m_checker, wxString::Format("%s", GetAppName())))
+        return false;
+
+    Bind(wxEVT_END_SESSION, &MyApp::OnEndSession, this);
+    BringProcessToFront();
+    if (!wxApp::OnInit())
+        return false;
+
+    // A fixed-size frame: no resize border, no maximise box.
+    const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+    auto* frame = new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
+                                  wxDefaultSize, style);
+    frame->Show(true);
+    return true;
+}
+
+int MyApp::OnExit()
+{
+    delete m_checker;
+    m_checker = nullptr;
+    return 0;
+}
+
+void MyApp::OnEndSession(wxCloseEvent&)
+{
+    delete m_checker;
+    m_checker = nullptr;
+}
