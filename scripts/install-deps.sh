@@ -6,7 +6,7 @@ set -eu
 packages="g++ make cmake ninja-build pkg-config git ca-certificates
 libwxgtk3.2-dev libhidapi-dev librapidxml-dev
 googletest libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth"
+xvfb xauth libx11-dev"
 
 missing=""
 for p in $packages; do

@@ -35,7 +35,7 @@ HOME="$work/home" TRAMVEL_SIM_DUMP="$work/sim" LD_PRELOAD="$preload" \
 editor=$!
 
 title="Tramvel Editor 1.0.41"
-if ! "$closer" --wait "$title" 120; then
+if ! "$closer" --wait "$editor" "$title" 120; then
     kill "$editor" 2>/dev/null || true
     wait "$editor" 2>/dev/null || true
     echo "the editor's window did not come up; its output:" >&2
@@ -47,7 +47,7 @@ sleep 1
 if [ $# -gt 0 ]; then
     "$@" || true
 fi
-"$closer" "$title" 10 || kill "$editor" 2>/dev/null || true
+"$closer" "$editor" "$title" 10 || kill "$editor" 2>/dev/null || true
 status=0
 wait "$editor" || status=$?
 exit $status

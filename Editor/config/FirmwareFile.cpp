@@ -1,10 +1,10 @@
 #include "config/FirmwareFile.h"
 
+#include "config/NumberText.h"
 #include "config/TextFile.h"
 #include "config/Utility.h"
 
 #include <wx/debug.h>
-#include <wx/numformatter.h>
 
 namespace {
 
@@ -22,14 +22,7 @@ long ReadProductId(std::wstring_view line)
 
 double ReadVersionNumber(const wxString& text)
 {
-    wxString number = text;
-    wxChar separator;
-    if (wxNumberFormatter::GetThousandsSeparatorIfUsed(&separator))
-        number.Replace(wxString(separator), "");
-    double value = 0.0;
-    // The number read counts even when other characters follow it.
-    number.ToCDouble(&value);
-    return value;
+    return ReadLeadingNumber(text);
 }
 
 std::uint16_t FirmwareFile::Checksum() const

@@ -45,8 +45,9 @@ const ItemTexts SCENE_MESSAGE_TYPE_ITEMS = {"Program Change", "Note ON", "Macro"
 // The trailing blank of "Radio " belongs to the item text.
 const ItemTexts FOOTSWITCH_ACTION_ITEMS = {"Latching", "Momentary", "One Shot", "Radio "};
 const ItemTexts FOOTSWITCH_STATE_ITEMS = {"OFF", "ON"};
-const ItemTexts FOOTSWITCH_MESSAGE_TYPE_ITEMS = {"CC",   "PC",       "Note On",       "Macro",      "Start",
-                                                 "Stop", "Continue", "Song Position", "Song Select"};
+const ItemTexts FOOTSWITCH_MESSAGE_TYPE_ITEMS = {"CC",    "PC",   "Note On",  "Macro",
+                                                 "Start", "Stop", "Continue", "Song Position",
+                                                 "Song Select"};
 
 wxArrayString TranslatedItems(const ItemTexts& texts)
 {

@@ -19,8 +19,10 @@ bool ClaimSingleInstance(wxSingleInstanceChecker& checker, const wxString& name)
 
 TramvelMain* CreateMainFrame()
 {
+    // A fixed-size frame: no resize border, no maximise box.
+    const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
     return new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
-                           wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
+                           wxDefaultSize, style);
 }
 
 MyApp::~MyApp() = default;

@@ -6,11 +6,13 @@
 #include "ui/TramvelMain.h"
 #include "ui/wxvyStatusLabel.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/ctrlsub.h>
 #include <wx/font.h>
 #include <wx/intl.h>
+#include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -47,10 +49,79 @@ wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int
     return row;
 }
 
-void ShowFirstItem(wxItemContainerImmutable* control)
+namespace {
+
+// GTK measures every item of a list to find a control's best size, which
+// for the window's 1,900 items is a good part of its start-up time. The width
+// is fixed, so the control is made empty, where its best height is GTK's
+// own, and keeps that height as its minimum once it holds its items. GTK
+// also selects no item of a list it is made with; the first is shown here.
+template <typename Control> Control* Filled(Control* control, const ItemTexts& items)
 {
-    if (control->GetSelection() == wxNOT_FOUND && !control->IsEmpty())
+    const wxSize size(control->GetMinSize().x, control->GetSize().y);
+    control->Append(TranslatedItems(items));
+    control->SetMinSize(size);
+    if (control->GetSelection() == wxNOT_FOUND && control->GetCount() > 0)
         control->SetSelection(0);
+    return control;
+}
+
+} // namespace
+
+wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip)
+{
+    auto* button = new wxBitmapButton(parent, id, wxNullBitmap, wxDefaultPosition,
+                                      wxSize(width, 28), wxBU_AUTODRAW);
+    button->SetToolTip(wxGetTranslation(tip));
+    return button;
+}
+
+void IndentedHeader(wxWindow* parent, wxSizer* group, const char* title, wxBitmapButton*& import,
+                    int importId, const char* importTip, wxBitmapButton*& exportButton,
+                    int exportId, const char* exportTip)
+{
+    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
+    wxBoxSizer* header = AddBox(group, wxHORIZONTAL, wxALL, 0);
+    header->Add(40, 5, 0, middle, 5);
+    header->Add(GroupTitle(parent, title), 0, middle, 5);
+    header->Add(5, 5, 0, middle, 5);
+    import = IconButton(parent, importId, 30, importTip);
+    header->Add(import, 0, middle, 0);
+    exportButton = IconButton(parent, exportId, 30, exportTip);
+    header->Add(exportButton, 0, middle, 0);
+}
+
+wxComboBox* IdRow(wxWindow* parent, wxSizer* group, int rowFlags, wxStaticText*& idLabel, int id,
+                  int width, const ItemTexts& items, const char* name)
+{
+    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
+    wxBoxSizer* row = AddBox(group, wxHORIZONTAL, rowFlags, 0);
+    idLabel = Label(parent, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
+    row->Add(idLabel, 0, middle, 2);
+    wxComboBox* box = NameBox(parent, id, width, items);
+    box->SetName(name);
+    row->Add(box, 0, middle, 2);
+    return box;
+}
+
+wxSpinCtrl* Spin(wxWindow* parent, int id, const char* text, int width, int min, int max,
+                 int initial)
+{
+    return new wxSpinCtrl(parent, id, text, wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
+                          min, max, initial);
+}
+
+wxChoice* Choice(wxWindow* parent, int id, int width, const ItemTexts& items)
+{
+    return Filled(
+        new wxChoice(parent, id, wxDefaultPosition, wxSize(width, -1), wxArrayString(), 0), items);
+}
+
+wxComboBox* NameBox(wxWindow* parent, int id, int width, const ItemTexts& items)
+{
+    return Filled(new wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1),
+                                 wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
+                  items);
 }
 
 } // namespace layout
@@ -84,15 +155,16 @@ wxBoxSizer* TramvelMain::CreateLeftColumnTop(wxBoxSizer* root)
     leftColumn->Add(m_logoBitmap, 0, centred, 5);
 
     leftColumn->Add(5, 5, 0, centred, 0);
-    m_statusLabel = new wxvyStatusLabel(this, wxID_STATIC, _("Connection Status"), wxDefaultPosition,
-                                        wxSize(200, 40), wxFULL_REPAINT_ON_RESIZE);
+    m_statusLabel =
+        new wxvyStatusLabel(this, wxID_STATIC, _("Connection Status"), wxDefaultPosition,
+                            wxSize(200, 40), wxFULL_REPAINT_ON_RESIZE);
     m_statusLabel->SetBackgroundColour(wxColour(192, 192, 192));
     leftColumn->Add(m_statusLabel, 0, centred, 2);
 
     leftColumn->Add(5, 5, 0, centred, 0);
-    m_updateFirmwareButton = new wxButton(this, ID_UPDATE_FIRMWARE_BUTTON,
-                                          _("Select File and Update Firmware"), wxDefaultPosition,
-                                          wxSize(220, -1), 0);
+    m_updateFirmwareButton =
+        new wxButton(this, ID_UPDATE_FIRMWARE_BUTTON, _("Select File and Update Firmware"),
+                     wxDefaultPosition, wxSize(220, -1), 0);
     leftColumn->Add(m_updateFirmwareButton, 0, centred, 2);
 
     wxBoxSizer* backupRow = layout::AddBox(leftColumn, wxHORIZONTAL, centred, 0);
@@ -111,7 +183,8 @@ void TramvelMain::LinkControlHandlers(bool bind)
 {
     using layout::Link;
     if (m_logoBitmap)
-        Link(bind, m_logoBitmap, wxEVT_LEFT_DOWN, &TramvelMain::OnLogoClicked, this, ID_LOGO_BITMAP);
+        Link(bind, m_logoBitmap, wxEVT_LEFT_DOWN, &TramvelMain::OnLogoClicked, this,
+             ID_LOGO_BITMAP);
     for (wxComboBox* box : {m_sceneSelect, m_listSelect, m_macroSelect, m_panelSelect}) {
         if (!box)
             continue;

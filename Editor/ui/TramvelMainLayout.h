@@ -1,9 +1,15 @@
 // Small steps that the layout regions of TramvelMain::CreateControls share.
 #pragma once
 
+#include "ui/ChoiceItems.h"
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+class wxBitmapButton;
+class wxChoice;
+class wxComboBox;
+class wxSpinCtrl;
 class wxItemContainerImmutable;
 
 namespace layout {
@@ -23,9 +29,43 @@ wxStaticText* GroupTitle(wxWindow* parent, const char* text);
 // control follows it.
 wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int labelBorder);
 
-// A choice or name box shows its first item until a load replaces it. GTK
-// selects none when it is created with items, so this does it.
-void ShowFirstItem(wxItemContainerImmutable* control);
+// A labelled row whose control `make` creates after the label; the control
+// gets its window name (unless null) and is added behind the label.
+template <typename Make>
+auto LabelledControl(wxWindow* parent, wxSizer* group, const char* label, int labelBorder,
+                     const char* name, Make make)
+{
+    wxBoxSizer* row = LabelledRow(parent, group, label, labelBorder);
+    auto* control = make();
+    if (name)
+        control->SetName(name);
+    row->Add(control, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    return control;
+}
+
+// A spin control with arrow keys, of the given width and the toolkit's height.
+wxSpinCtrl* Spin(wxWindow* parent, int id, const char* text, int width, int min, int max,
+                 int initial);
+
+// An import or export button: no image until the frame sets one, a tool tip.
+wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip);
+
+// The header row of the set lists and macros groups: an indent, the title,
+// a gap, then the import and export buttons.
+void IndentedHeader(wxWindow* parent, wxSizer* group, const char* title, wxBitmapButton*& import,
+                    int importId, const char* importTip, wxBitmapButton*& exportButton,
+                    int exportId, const char* exportTip);
+
+// The ID row of a group: the framed label that shows the item's number,
+// then the item's name box, named `name`.
+wxComboBox* IdRow(wxWindow* parent, wxSizer* group, int rowFlags, wxStaticText*& idLabel, int id,
+                  int width, const ItemTexts& items, const char* name);
+
+// A choice, or an editable name box that passes Enter on, of the given width
+// and the toolkit's height, holding the items (through the translation
+// lookup) and showing the first until a load replaces it.
+wxChoice* Choice(wxWindow* parent, int id, int width, const ItemTexts& items);
+wxComboBox* NameBox(wxWindow* parent, int id, int width, const ItemTexts& items);
 
 // Makes or undoes one run-time binding, so that both share one list.
 template <typename Tag, typename Method, typename Handler>

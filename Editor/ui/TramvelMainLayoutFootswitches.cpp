@@ -33,52 +33,76 @@ struct FootswitchColumn {
 
 class ColumnBuilder {
 public:
-    ColumnBuilder(wxWindow* frame, wxBoxSizer* column, bool labelled)
-        : m_frame(frame), m_column(column), m_labelled(labelled)
+    ColumnBuilder(wxWindow* frame, wxBoxSizer* column, int number)
+        : m_frame(frame), m_column(column), m_labelled(number == 1),
+          m_prefix("fs" + std::to_string(number) + "_")
     {
     }
 
-    // Column 1 aligns its rows right, behind labels; the others centre them.
-    wxBoxSizer* Row(const char* label, wxStaticText** labelMember = nullptr)
+    // Row 1: the name, in column 1 between its label and spacers.
+    wxTextCtrl* Name(int id, int number)
     {
-        const int rowFlags = wxALL | (m_labelled ? wxALIGN_RIGHT : wxALIGN_CENTER_HORIZONTAL);
-        wxBoxSizer* row = layout::AddBox(m_column, wxHORIZONTAL, rowFlags, 0);
+        wxBoxSizer* row = NewRow();
         if (m_labelled) {
-            wxStaticText* text = layout::Label(m_frame, label);
-            if (labelMember)
-                *labelMember = text;
-            row->Add(text, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-            row->Add(5, 5, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+            row->Add(layout::Label(m_frame, "Footswitch Name"), 0, MIDDLE, 0);
+            row->Add(12, 5, 0, MIDDLE, 5);
         }
-        return row;
+        auto* name = new wxTextCtrl(m_frame, id, wxGetTranslation("SW" + std::to_string(number)),
+                                    wxDefaultPosition, wxSize(40, -1), wxTE_PROCESS_ENTER);
+        name->SetName(m_prefix + "name");
+        row->Add(name, 0, MIDDLE, 2);
+        if (m_labelled)
+            row->Add(15, 5, 0, MIDDLE, 5);
+        return name;
     }
 
-    wxChoice* Choice(const char* label, int id, const ItemTexts& items, const std::string& name)
+    wxChoice* Choice(const char* label, int id, const ItemTexts& items, const char* name)
     {
-        wxBoxSizer* row = Row(label);
-        auto* choice = new wxChoice(m_frame, id, wxDefaultPosition, wxSize(90, -1),
-                                    TranslatedItems(items), 0);
-        choice->SetName(name);
-        layout::ShowFirstItem(choice);
-        row->Add(choice, 0, wxALL | wxALIGN_CENTER_VERTICAL, 1);
+        wxBoxSizer* row = LabelledRow(label, nullptr);
+        wxChoice* choice = layout::Choice(m_frame, id, 90, items);
+        choice->SetName(m_prefix + name);
+        row->Add(choice, 0, MIDDLE, 1);
         return choice;
     }
 
-    wxSpinCtrl* Spin(const char* label, wxStaticText** labelMember, int id, const char* text, int min,
-                     int max, const std::string& name)
+    // Rows 6 to 9 keep their column-1 label in a member.
+    wxSpinCtrl* Spin(const char* label, wxStaticText** labelMember, int id, const char* text,
+                     int min, int max, const char* name)
     {
-        wxBoxSizer* row = Row(label, labelMember);
-        auto* spin = new wxSpinCtrl(m_frame, id, text, wxDefaultPosition, wxSize(90, -1),
-                                    wxSP_ARROW_KEYS, min, max, min);
-        spin->SetName(name);
-        row->Add(spin, 0, wxALL | wxALIGN_CENTER_VERTICAL, 1);
+        wxBoxSizer* row = LabelledRow(label, labelMember);
+        wxSpinCtrl* spin = layout::Spin(m_frame, id, text, 90, min, max, min);
+        spin->SetName(m_prefix + name);
+        row->Add(spin, 0, MIDDLE, 1);
         return spin;
     }
 
 private:
+    static constexpr int MIDDLE = wxALL | wxALIGN_CENTER_VERTICAL;
+
+    // Column 1 aligns its rows right, behind labels; the others centre them.
+    wxBoxSizer* NewRow()
+    {
+        const int align = m_labelled ? wxALIGN_RIGHT : wxALIGN_CENTER_HORIZONTAL;
+        return layout::AddBox(m_column, wxHORIZONTAL, wxALL | align, 0);
+    }
+
+    wxBoxSizer* LabelledRow(const char* label, wxStaticText** labelMember)
+    {
+        wxBoxSizer* row = NewRow();
+        if (m_labelled) {
+            wxStaticText* text = layout::Label(m_frame, label);
+            if (labelMember)
+                *labelMember = text;
+            row->Add(text, 0, MIDDLE, 2);
+            row->Add(5, 5, 0, MIDDLE, 5);
+        }
+        return row;
+    }
+
     wxWindow* m_frame;
     wxBoxSizer* m_column;
     bool m_labelled;
+    std::string m_prefix;
 };
 
 } // namespace
@@ -106,42 +130,28 @@ void TramvelMain::CreateFootswitchColumns(wxBoxSizer* bottomRow)
     };
 
     for (FootswitchColumn& c : columns) {
-        const bool labelled = c.number == 1;
+        const bool first = c.number == 1;
         // Before column 1 stands the spacer that ends the panel column.
-        if (!labelled)
+        if (!first)
             bottomRow->Add(5, 5, 0, middle, 5);
         wxBoxSizer* column = layout::AddBox(bottomRow, wxVERTICAL, middle, 5);
-        ColumnBuilder build(this, column, labelled);
-        const std::string fs = "fs" + std::to_string(c.number);
+        ColumnBuilder build(this, column, c.number);
 
-        // Row 1: the name, with its own spacing around it in column 1.
-        wxBoxSizer* row = layout::AddBox(column, wxHORIZONTAL,
-                                         wxALL | (labelled ? wxALIGN_RIGHT : wxALIGN_CENTER_HORIZONTAL), 0);
-        if (labelled) {
-            row->Add(layout::Label(this, "Footswitch Name"), 0, middle, 0);
-            row->Add(12, 5, 0, middle, 5);
-        }
-        c.name = new wxTextCtrl(this, c.nameId, wxGetTranslation("SW" + std::to_string(c.number)),
-                                wxDefaultPosition, wxSize(40, -1), wxTE_PROCESS_ENTER);
-        c.name->SetName(fs + "_name");
-        row->Add(c.name, 0, middle, 2);
-        if (labelled)
-            row->Add(15, 5, 0, middle, 5);
-
-        c.action = build.Choice("Switch Action", c.actionId, FOOTSWITCH_ACTION_ITEMS, fs + "_action");
-        c.state = build.Choice("Default State", c.stateId, FOOTSWITCH_STATE_ITEMS, fs + "_state");
-        c.message = build.Choice("Message Type", c.messageId, FOOTSWITCH_MESSAGE_TYPE_ITEMS,
-                                 fs + "_message");
-        c.channel = build.Spin("MIDI Channel", nullptr, c.channelId, "1", 1, 16, fs + "_channel");
-        c.onD0 = build.Spin("On Data 0", labelled ? &m_onD0Label : nullptr, c.onD0Id, "0", 0, 127,
-                            fs + "_on_d0");
-        c.onD1 = build.Spin("On Data 1", labelled ? &m_onD1Label : nullptr, c.onD1Id, "0", 0, 127,
-                            fs + "_on_d1");
-        c.offD0 = build.Spin("Off Data 0", labelled ? &m_offD0Label : nullptr, c.offD0Id, "0", 0, 127,
-                             fs + "_off_d0");
-        c.offD1 = build.Spin("Off Data 1", labelled ? &m_offD1Label : nullptr, c.offD1Id, "0", 0, 127,
-                             fs + "_off_d1");
-        c.macroOn = build.Choice("Macro ON", c.macroOnId, MACRO_ITEMS, fs + "_macro_on");
-        c.macroOff = build.Choice("Macro OFF", c.macroOffId, MACRO_ITEMS, fs + "_macro_off");
+        c.name = build.Name(c.nameId, c.number);
+        c.action = build.Choice("Switch Action", c.actionId, FOOTSWITCH_ACTION_ITEMS, "action");
+        c.state = build.Choice("Default State", c.stateId, FOOTSWITCH_STATE_ITEMS, "state");
+        c.message =
+            build.Choice("Message Type", c.messageId, FOOTSWITCH_MESSAGE_TYPE_ITEMS, "message");
+        c.channel = build.Spin("MIDI Channel", nullptr, c.channelId, "1", 1, 16, "channel");
+        c.onD0 = build.Spin("On Data 0", first ? &m_onD0Label : nullptr, c.onD0Id, "0", 0, 127,
+                            "on_d0");
+        c.onD1 = build.Spin("On Data 1", first ? &m_onD1Label : nullptr, c.onD1Id, "0", 0, 127,
+                            "on_d1");
+        c.offD0 = build.Spin("Off Data 0", first ? &m_offD0Label : nullptr, c.offD0Id, "0", 0, 127,
+                             "off_d0");
+        c.offD1 = build.Spin("Off Data 1", first ? &m_offD1Label : nullptr, c.offD1Id, "0", 0, 127,
+                             "off_d1");
+        c.macroOn = build.Choice("Macro ON", c.macroOnId, MACRO_ITEMS, "macro_on");
+        c.macroOff = build.Choice("Macro OFF", c.macroOffId, MACRO_ITEMS, "macro_off");
     }
 }

@@ -12,66 +12,58 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
 {
     const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-    const wxSize spinSize(70, -1);
-    const wxSize choiceSize(130, -1);
+    const int choiceWidth = 130;
 
     leftColumn->Add(layout::GroupTitle(this, "Hardware Options (Global)"), 0, centred, 2);
     wxBoxSizer* holder = layout::AddBox(leftColumn, wxHORIZONTAL, centred, 0);
     wxBoxSizer* block = layout::AddBox(holder, wxVERTICAL, middle, 0);
 
-    wxBoxSizer* row = layout::LabelledRow(this, block, "MIDI Input Channel", 5);
-    m_globalMidiInChannel = new wxSpinCtrl(this, ID_GLOBAL_MIDI_IN_CHANNEL, "1", wxDefaultPosition,
-                                           spinSize, wxSP_ARROW_KEYS, 1, 16, 1);
-    row->Add(m_globalMidiInChannel, 0, middle, 2);
+    m_globalMidiInChannel =
+        layout::LabelledControl(this, block, "MIDI Input Channel", 5, nullptr, [&] {
+            return layout::Spin(this, ID_GLOBAL_MIDI_IN_CHANNEL, "1", 70, 1, 16, 1);
+        });
 
-    row = layout::LabelledRow(this, block, "MIDI Out Channel (default)", 5);
-    m_globalMidiOutChannel = new wxSpinCtrl(this, ID_GLOBAL_MIDI_OUT_CHANNEL, "1", wxDefaultPosition,
-                                            spinSize, wxSP_ARROW_KEYS, 1, 16, 1);
-    row->Add(m_globalMidiOutChannel, 0, middle, 2);
+    m_globalMidiOutChannel =
+        layout::LabelledControl(this, block, "MIDI Out Channel (default)", 5, nullptr, [&] {
+            return layout::Spin(this, ID_GLOBAL_MIDI_OUT_CHANNEL, "1", 70, 1, 16, 1);
+        });
 
-    row = layout::LabelledRow(this, block, "Favorite Scene", 5);
-    m_globalFavoriteScene = new wxChoice(this, ID_GLOBAL_FAVORITE_SCENE, wxDefaultPosition, choiceSize,
-                                         TranslatedItems(SCENE_ITEMS), 0);
-    layout::ShowFirstItem(m_globalFavoriteScene);
-    row->Add(m_globalFavoriteScene, 0, middle, 2);
+    m_globalFavoriteScene = layout::LabelledControl(this, block, "Favorite Scene", 5, nullptr, [&] {
+        return layout::Choice(this, ID_GLOBAL_FAVORITE_SCENE, choiceWidth, SCENE_ITEMS);
+    });
 
-    row = layout::LabelledRow(this, block, "Expression Calibrate Min", 0);
-    m_globalExpCalMin = new wxSpinCtrl(this, ID_GLOBAL_EXP_CAL_MIN, "0", wxDefaultPosition, spinSize,
-                                       wxSP_ARROW_KEYS, 0, 1023, 0);
-    row->Add(m_globalExpCalMin, 0, middle, 2);
+    m_globalExpCalMin =
+        layout::LabelledControl(this, block, "Expression Calibrate Min", 0, nullptr, [&] {
+            return layout::Spin(this, ID_GLOBAL_EXP_CAL_MIN, "0", 70, 0, 1023, 0);
+        });
 
-    row = layout::LabelledRow(this, block, "Expression Calibrate Max", 0);
-    m_globalExpCalMax = new wxSpinCtrl(this, ID_GLOBAL_EXP_CAL_MAX, "1023", wxDefaultPosition,
-                                       spinSize, wxSP_ARROW_KEYS, 0, 1023, 1023);
-    row->Add(m_globalExpCalMax, 0, middle, 2);
+    m_globalExpCalMax =
+        layout::LabelledControl(this, block, "Expression Calibrate Max", 0, nullptr, [&] {
+            return layout::Spin(this, ID_GLOBAL_EXP_CAL_MAX, "1023", 70, 0, 1023, 1023);
+        });
 
     // The check-box rows start at the block's left edge, indented.
-    row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
+    wxBoxSizer* row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
     row->Add(20, 5, 0, middle, 5);
-    m_globalTapCcEnable = new wxCheckBox(this, ID_GLOBAL_TAP_CC_ENABLE,
-                                         _("Use CC for Remote Tap Tempo"));
+    m_globalTapCcEnable =
+        new wxCheckBox(this, ID_GLOBAL_TAP_CC_ENABLE, _("Use CC for Remote Tap Tempo"));
     m_globalTapCcEnable->SetValue(false);
     row->Add(m_globalTapCcEnable, 0, middle, 5);
 
     block->Add(layout::Label(this, "(Disables MIDI Clock)"), 0, centred, 0);
     block->Add(5, 3, 0, centred, 0);
 
-    row = layout::LabelledRow(this, block, "Remote Tap Tempo CC ", 0);
-    m_globalTapCc = new wxSpinCtrl(this, ID_GLOBAL_TAP_CC, "0", wxDefaultPosition, spinSize,
-                                   wxSP_ARROW_KEYS, 0, 127, 0);
-    row->Add(m_globalTapCc, 0, middle, 2);
+    m_globalTapCc = layout::LabelledControl(this, block, "Remote Tap Tempo CC ", 0, nullptr, [&] {
+        return layout::Spin(this, ID_GLOBAL_TAP_CC, "0", 70, 0, 127, 0);
+    });
 
-    row = layout::LabelledRow(this, block, "Ext. Switch 1", 5);
-    m_globalExtSwitch1 = new wxChoice(this, ID_GLOBAL_EXT_SWITCH_1, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(EXT_SWITCH_1_ITEMS), 0);
-    layout::ShowFirstItem(m_globalExtSwitch1);
-    row->Add(m_globalExtSwitch1, 0, middle, 2);
+    m_globalExtSwitch1 = layout::LabelledControl(this, block, "Ext. Switch 1", 5, nullptr, [&] {
+        return layout::Choice(this, ID_GLOBAL_EXT_SWITCH_1, choiceWidth, EXT_SWITCH_1_ITEMS);
+    });
 
-    row = layout::LabelledRow(this, block, "Ext. Switch 2", 5);
-    m_globalExtSwitch2 = new wxChoice(this, ID_GLOBAL_EXT_SWITCH_2, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(EXT_SWITCH_2_ITEMS), 0);
-    layout::ShowFirstItem(m_globalExtSwitch2);
-    row->Add(m_globalExtSwitch2, 0, middle, 2);
+    m_globalExtSwitch2 = layout::LabelledControl(this, block, "Ext. Switch 2", 5, nullptr, [&] {
+        return layout::Choice(this, ID_GLOBAL_EXT_SWITCH_2, choiceWidth, EXT_SWITCH_2_ITEMS);
+    });
 
     block->Add(5, 5, 0, centred, 0);
     block->Add(layout::Label(this, "Scene Mode only Options"), 0, centred, 2);
@@ -84,16 +76,15 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
 
     row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
     row->Add(20, 5, 0, middle, 5);
-    m_globalSceneNamesFromLinkbox = new wxCheckBox(this, ID_GLOBAL_SCENE_NAMES_SOURCE,
-                                                   _("Get Scene Names from Linkbox"));
+    m_globalSceneNamesFromLinkbox =
+        new wxCheckBox(this, ID_GLOBAL_SCENE_NAMES_SOURCE, _("Get Scene Names from Linkbox"));
     m_globalSceneNamesFromLinkbox->SetValue(false);
     row->Add(m_globalSceneNamesFromLinkbox, 0, middle, 5);
 
     row = layout::LabelledRow(this, block, "Favorite/Tap\nSwitch", 2);
     row->Add(5, 5, 0, middle, 0);
-    m_globalFavoriteTap = new wxChoice(this, ID_GLOBAL_FAVORITE_TAP, wxDefaultPosition, choiceSize,
-                                       TranslatedItems(FAVORITE_TAP_ITEMS), 0);
-    layout::ShowFirstItem(m_globalFavoriteTap);
+    m_globalFavoriteTap =
+        layout::Choice(this, ID_GLOBAL_FAVORITE_TAP, choiceWidth, FAVORITE_TAP_ITEMS);
     row->Add(m_globalFavoriteTap, 0, middle, 2);
 
     holder->Add(5, 20, 0, middle, 0);

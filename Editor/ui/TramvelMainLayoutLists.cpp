@@ -17,35 +17,16 @@ void TramvelMain::CreateSetListsGroup(wxBoxSizer* topRow)
 
     wxBoxSizer* group = layout::AddBox(topRow, wxVERTICAL, wxALL, 5);
 
-    wxBoxSizer* header = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
-    header->Add(40, 5, 0, middle, 5);
-    header->Add(layout::GroupTitle(this, "Set Lists"), 0, middle, 5);
-    header->Add(5, 5, 0, middle, 5);
-    m_listImportButton = new wxBitmapButton(this, ID_LIST_IMPORT_BUTTON, wxNullBitmap,
-                                            wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_listImportButton->SetToolTip(_("Import List"));
-    header->Add(m_listImportButton, 0, middle, 0);
-    m_listExportButton = new wxBitmapButton(this, ID_LIST_EXPORT_BUTTON, wxNullBitmap,
-                                            wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_listExportButton->SetToolTip(_("Export List"));
-    header->Add(m_listExportButton, 0, middle, 0);
+    layout::IndentedHeader(this, group, "Set Lists", m_listImportButton, ID_LIST_IMPORT_BUTTON,
+                           "Import List", m_listExportButton, ID_LIST_EXPORT_BUTTON, "Export List");
+
+    m_listSelect = layout::IdRow(this, group, wxALL, m_listIdLabel, ID_LIST_SELECT, 190, LIST_ITEMS,
+                                 "list_select");
 
     wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
-    m_listIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
-    row->Add(m_listIdLabel, 0, middle, 2);
-    m_listSelect = new wxComboBox(this, ID_LIST_SELECT, wxEmptyString, wxDefaultPosition,
-                                  wxSize(190, -1), TranslatedItems(LIST_ITEMS),
-                                  wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    m_listSelect->SetName("list_select");
-    layout::ShowFirstItem(m_listSelect);
-    row->Add(m_listSelect, 0, middle, 2);
-
-    row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
     row->Add(layout::Label(this, "Item Value", wxSize(70, -1)), 0, middle, 2);
-    m_listValueName = new wxChoice(this, ID_LIST_VALUE_NAME, wxDefaultPosition, wxSize(150, -1),
-                                   TranslatedItems(SCENE_ITEMS), 0);
+    m_listValueName = layout::Choice(this, ID_LIST_VALUE_NAME, 150, SCENE_ITEMS);
     m_listValueName->SetName("list_value_name");
-    layout::ShowFirstItem(m_listValueName);
     row->Add(m_listValueName, 0, middle, 2);
 
     row = layout::AddBox(group, wxHORIZONTAL, centred, 0);

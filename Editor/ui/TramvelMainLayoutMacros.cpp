@@ -16,32 +16,16 @@ void TramvelMain::CreateMacrosGroup(wxBoxSizer* topRow)
 
     wxBoxSizer* group = layout::AddBox(topRow, wxVERTICAL, wxALL, 5);
 
-    wxBoxSizer* header = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
-    header->Add(40, 5, 0, middle, 5);
-    header->Add(layout::GroupTitle(this, "Macros"), 0, middle, 5);
-    header->Add(5, 5, 0, middle, 5);
-    m_macroImportButton = new wxBitmapButton(this, ID_MACRO_IMPORT_BUTTON, wxNullBitmap,
-                                             wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_macroImportButton->SetToolTip(_("Import Macro"));
-    header->Add(m_macroImportButton, 0, middle, 0);
-    m_macroExportButton = new wxBitmapButton(this, ID_MACRO_EXPORT_BUTTON, wxNullBitmap,
-                                             wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_macroExportButton->SetToolTip(_("Export Macro"));
-    header->Add(m_macroExportButton, 0, middle, 0);
+    layout::IndentedHeader(this, group, "Macros", m_macroImportButton, ID_MACRO_IMPORT_BUTTON,
+                           "Import Macro", m_macroExportButton, ID_MACRO_EXPORT_BUTTON,
+                           "Export Macro");
 
-    wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
-    m_macroIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
-    row->Add(m_macroIdLabel, 0, middle, 2);
-    m_macroSelect = new wxComboBox(this, ID_MACRO_SELECT, wxEmptyString, wxDefaultPosition,
-                                   wxSize(175, -1), TranslatedItems(MACRO_ITEMS),
-                                   wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    m_macroSelect->SetName("macro_select");
-    layout::ShowFirstItem(m_macroSelect);
-    row->Add(m_macroSelect, 0, middle, 2);
+    m_macroSelect = layout::IdRow(this, group, wxALL, m_macroIdLabel, ID_MACRO_SELECT, 175,
+                                  MACRO_ITEMS, "macro_select");
 
     group->Add(5, 5, 0, centred, 0);
 
-    row = layout::AddBox(group, wxHORIZONTAL, centred, 0);
+    wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, centred, 0);
     m_macroMessagesBox = new wxListBox(this, ID_MACRO_MESSAGES, wxDefaultPosition, wxSize(210, 215),
                                        wxArrayString(), wxLB_SINGLE);
     row->Add(m_macroMessagesBox, 0, middle, 2);

@@ -14,81 +14,61 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
 {
     const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-    const wxSize spinSize(70, -1);
-    const wxSize choiceSize(100, -1);
+    const int choiceWidth = 100;
 
     wxBoxSizer* bottomRow = layout::AddBox(rightPart, wxHORIZONTAL, wxALL | wxEXPAND, 5);
     wxBoxSizer* column = layout::AddBox(bottomRow, wxVERTICAL, wxALL, 5);
 
     wxBoxSizer* header = layout::AddBox(column, wxHORIZONTAL, centred, 0);
     header->Add(layout::GroupTitle(this, "Panels + Footswitches"), 0, middle, 5);
-    m_panelImportButton = new wxBitmapButton(this, ID_PANEL_IMPORT_BUTTON, wxNullBitmap,
-                                             wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_panelImportButton->SetToolTip(_("Import Panel"));
+    m_panelImportButton = layout::IconButton(this, ID_PANEL_IMPORT_BUTTON, 30, "Import Panel");
     header->Add(m_panelImportButton, 0, middle, 0);
-    m_panelExportButton = new wxBitmapButton(this, ID_PANEL_EXPORT_BUTTON, wxNullBitmap,
-                                             wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_panelExportButton->SetToolTip(_("Export Panel"));
+    m_panelExportButton = layout::IconButton(this, ID_PANEL_EXPORT_BUTTON, 30, "Export Panel");
     header->Add(m_panelExportButton, 0, middle, 0);
 
-    wxBoxSizer* row = layout::AddBox(column, wxHORIZONTAL, wxALL | wxEXPAND, 0);
-    m_panelIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
-    row->Add(m_panelIdLabel, 0, middle, 2);
-    m_panelSelect = new wxComboBox(this, ID_PANEL_SELECT, wxEmptyString, wxDefaultPosition,
-                                   wxSize(190, -1), TranslatedItems(PANEL_ITEMS),
-                                   wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    m_panelSelect->SetName("panel_select");
-    layout::ShowFirstItem(m_panelSelect);
-    row->Add(m_panelSelect, 0, middle, 2);
+    m_panelSelect = layout::IdRow(this, column, wxALL | wxEXPAND, m_panelIdLabel, ID_PANEL_SELECT,
+                                  190, PANEL_ITEMS, "panel_select");
 
-    row = layout::AddBox(column, wxHORIZONTAL, centred, 0);
+    wxBoxSizer* row = layout::AddBox(column, wxHORIZONTAL, centred, 0);
     m_panelSetupEnable = new wxCheckBox(this, ID_PANEL_SETUP_ENABLE, _("Use Setup Macro"));
     m_panelSetupEnable->SetValue(false);
     m_panelSetupEnable->SetName("panel_setup_enable");
     row->Add(m_panelSetupEnable, 0, middle, 5);
-    m_panelSetupId = new wxChoice(this, ID_PANEL_SETUP_ID, wxDefaultPosition, choiceSize,
-                                  TranslatedItems(MACRO_ITEMS), 0);
+    m_panelSetupId = layout::Choice(this, ID_PANEL_SETUP_ID, choiceWidth, MACRO_ITEMS);
     m_panelSetupId->SetName("panel_setup_id");
-    layout::ShowFirstItem(m_panelSetupId);
     row->Add(m_panelSetupId, 0, middle, 2);
 
-    row = layout::LabelledRow(this, column, "Expression CC#", 5);
-    m_panelExpCc = new wxSpinCtrl(this, ID_PANEL_EXP_CC, "1", wxDefaultPosition, spinSize,
-                                  wxSP_ARROW_KEYS, 0, 127, 1);
-    m_panelExpCc->SetName("panel_exp_cc");
-    row->Add(m_panelExpCc, 0, middle, 2);
+    m_panelExpCc = layout::LabelledControl(this, column, "Expression CC#", 5, "panel_exp_cc", [&] {
+        return layout::Spin(this, ID_PANEL_EXP_CC, "1", 70, 0, 127, 1);
+    });
 
-    row = layout::LabelledRow(this, column, "Expression Min Value", 5);
-    m_panelExpMin = new wxSpinCtrl(this, ID_PANEL_EXP_MIN, "1", wxDefaultPosition, spinSize,
-                                   wxSP_ARROW_KEYS, 0, 127, 1);
-    m_panelExpMin->SetName("panel_exp_min");
-    row->Add(m_panelExpMin, 0, middle, 2);
+    m_panelExpMin =
+        layout::LabelledControl(this, column, "Expression Min Value", 5, "panel_exp_min", [&] {
+            return layout::Spin(this, ID_PANEL_EXP_MIN, "1", 70, 0, 127, 1);
+        });
 
-    row = layout::LabelledRow(this, column, "Expression Max Value", 5);
-    m_panelExpMax = new wxSpinCtrl(this, ID_PANEL_EXP_MAX, "1", wxDefaultPosition, spinSize,
-                                   wxSP_ARROW_KEYS, 0, 127, 1);
-    m_panelExpMax->SetName("panel_exp_max");
-    row->Add(m_panelExpMax, 0, middle, 2);
+    m_panelExpMax =
+        layout::LabelledControl(this, column, "Expression Max Value", 5, "panel_exp_max", [&] {
+            return layout::Spin(this, ID_PANEL_EXP_MAX, "1", 70, 0, 127, 1);
+        });
 
-    row = layout::LabelledRow(this, column, "MIDI Channel", 5);
-    m_panelMidiChannel = new wxChoice(this, ID_PANEL_MIDI_CHANNEL, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(CHANNEL_ITEMS), 0);
-    m_panelMidiChannel->SetName("panel_midi_channel");
-    layout::ShowFirstItem(m_panelMidiChannel);
-    row->Add(m_panelMidiChannel, 0, middle, 2);
+    m_panelMidiChannel =
+        layout::LabelledControl(this, column, "MIDI Channel", 5, "panel_midi_channel", [&] {
+            return layout::Choice(this, ID_PANEL_MIDI_CHANNEL, choiceWidth, CHANNEL_ITEMS);
+        });
 
-    row = layout::LabelledRow(this, column, "Tempo (BPM)", 5);
-    m_panelTempo = new wxSpinCtrlDouble(this, ID_PANEL_TEMPO, "120", wxDefaultPosition, spinSize,
-                                        wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400, 120, 1);
-    m_panelTempo->SetName("panel_tempo");
-    row->Add(m_panelTempo, 0, middle, 2);
+    m_panelTempo = layout::LabelledControl(this, column, "Tempo (BPM)", 5, "panel_tempo", [&] {
+        return new wxSpinCtrlDouble(this, ID_PANEL_TEMPO, "120", wxDefaultPosition, wxSize(70, -1),
+                                    wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400, 120, 1);
+    });
 
     m_panelClockEnable = new wxCheckBox(this, ID_PANEL_CLOCK_ENABLE, _("Enable MIDI Clock Output"));
     m_panelClockEnable->SetValue(false);
     m_panelClockEnable->SetName("panel_clock_enable");
     column->Add(m_panelClockEnable, 0, wxALL, 5);
 
-    m_panelTapEnable = new wxCheckBox(this, ID_PANEL_TAP_ENABLE, _("Use Footswitch 4 for Tap Tempo"));
+    m_panelTapEnable =
+        new wxCheckBox(this, ID_PANEL_TAP_ENABLE, _("Use Footswitch 4 for Tap Tempo"));
     m_panelTapEnable->SetValue(false);
     m_panelTapEnable->SetName("panel_tap_enable");
     column->Add(m_panelTapEnable, 0, wxALL, 5);

@@ -14,8 +14,7 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
 {
     const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
-    const wxSize spinSize(70, -1);
-    const wxSize choiceSize(100, -1);
+    const int choiceWidth = 100;
 
     wxBoxSizer* rightPart = layout::AddBox(root, wxVERTICAL, wxALL | wxEXPAND, 5);
     *topRow = layout::AddBox(rightPart, wxHORIZONTAL, wxALL, 5);
@@ -24,69 +23,47 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
     m_sceneHeaderSizer = layout::AddBox(group, wxHORIZONTAL, centred, 0);
     m_sceneHeaderSizer->Add(layout::GroupTitle(this, "Scenes"), 0, middle, 5);
     m_sceneHeaderSizer->Add(5, 5, 0, middle, 5);
-    m_sceneImportButton = new wxBitmapButton(this, ID_SCENE_IMPORT_BUTTON, wxNullBitmap,
-                                             wxDefaultPosition, wxSize(30, 28), wxBU_AUTODRAW);
-    m_sceneImportButton->SetToolTip(_("Import Scene"));
+    m_sceneImportButton = layout::IconButton(this, ID_SCENE_IMPORT_BUTTON, 30, "Import Scene");
     m_sceneHeaderSizer->Add(m_sceneImportButton, 0, middle, 0);
-    m_sceneExportButton = new wxBitmapButton(this, ID_SCENE_EXPORT_BUTTON, wxNullBitmap,
-                                             wxDefaultPosition, wxSize(-1, 28), wxBU_AUTODRAW);
-    m_sceneExportButton->SetToolTip(_("Export Scene"));
+    m_sceneExportButton = layout::IconButton(this, ID_SCENE_EXPORT_BUTTON, -1, "Export Scene");
     m_sceneHeaderSizer->Add(m_sceneExportButton, 0, middle, 0);
 
-    wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, centred, 0);
-    m_sceneIdLabel = layout::Label(this, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
-    row->Add(m_sceneIdLabel, 0, middle, 2);
-    m_sceneSelect = new wxComboBox(this, ID_SCENE_SELECT, wxEmptyString, wxDefaultPosition,
-                                   wxSize(175, -1), TranslatedItems(SCENE_ITEMS),
-                                   wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    m_sceneSelect->SetName("scene_select");
-    layout::ShowFirstItem(m_sceneSelect);
-    row->Add(m_sceneSelect, 0, middle, 2);
+    m_sceneSelect = layout::IdRow(this, group, centred, m_sceneIdLabel, ID_SCENE_SELECT, 175,
+                                  SCENE_ITEMS, "scene_select");
 
-    row = layout::LabelledRow(this, group, "Expression CC#", 5);
-    m_sceneExpCc = new wxSpinCtrl(this, ID_SCENE_EXP_CC, "1", wxDefaultPosition, spinSize,
-                                  wxSP_ARROW_KEYS, 0, 127, 1);
-    m_sceneExpCc->SetName("scene_exp_cc");
-    row->Add(m_sceneExpCc, 0, middle, 2);
+    m_sceneExpCc = layout::LabelledControl(this, group, "Expression CC#", 5, "scene_exp_cc", [&] {
+        return layout::Spin(this, ID_SCENE_EXP_CC, "1", 70, 0, 127, 1);
+    });
 
-    row = layout::LabelledRow(this, group, "Expression Min Value", 5);
-    m_sceneExpMin = new wxSpinCtrl(this, ID_SCENE_EXP_MIN, "1", wxDefaultPosition, spinSize,
-                                   wxSP_ARROW_KEYS, 0, 127, 1);
-    m_sceneExpMin->SetName("scene_exp_min");
-    row->Add(m_sceneExpMin, 0, middle, 2);
+    m_sceneExpMin =
+        layout::LabelledControl(this, group, "Expression Min Value", 5, "scene_exp_min", [&] {
+            return layout::Spin(this, ID_SCENE_EXP_MIN, "1", 70, 0, 127, 1);
+        });
 
-    row = layout::LabelledRow(this, group, "Expression Max Value", 5);
-    m_sceneExpMax = new wxSpinCtrl(this, ID_SCENE_EXP_MAX, "1", wxDefaultPosition, spinSize,
-                                   wxSP_ARROW_KEYS, 0, 127, 1);
-    m_sceneExpMax->SetName("scene_exp_max");
-    row->Add(m_sceneExpMax, 0, middle, 2);
+    m_sceneExpMax =
+        layout::LabelledControl(this, group, "Expression Max Value", 5, "scene_exp_max", [&] {
+            return layout::Spin(this, ID_SCENE_EXP_MAX, "1", 70, 0, 127, 1);
+        });
 
-    row = layout::LabelledRow(this, group, "Message Type", 5);
-    m_sceneMessageType = new wxChoice(this, ID_SCENE_MESSAGE_TYPE, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(SCENE_MESSAGE_TYPE_ITEMS), 0);
-    m_sceneMessageType->SetName("scene_message_type");
-    layout::ShowFirstItem(m_sceneMessageType);
-    row->Add(m_sceneMessageType, 0, middle, 2);
+    m_sceneMessageType =
+        layout::LabelledControl(this, group, "Message Type", 5, "scene_message_type", [&] {
+            return layout::Choice(this, ID_SCENE_MESSAGE_TYPE, choiceWidth,
+                                  SCENE_MESSAGE_TYPE_ITEMS);
+        });
 
-    row = layout::LabelledRow(this, group, "Macro ID", 5);
-    m_sceneMacroId = new wxChoice(this, ID_SCENE_MACRO_ID, wxDefaultPosition, choiceSize,
-                                  TranslatedItems(MACRO_ITEMS), 0);
-    m_sceneMacroId->SetName("scene_macro_id");
-    layout::ShowFirstItem(m_sceneMacroId);
-    row->Add(m_sceneMacroId, 0, middle, 2);
+    m_sceneMacroId = layout::LabelledControl(this, group, "Macro ID", 5, "scene_macro_id", [&] {
+        return layout::Choice(this, ID_SCENE_MACRO_ID, choiceWidth, MACRO_ITEMS);
+    });
 
-    row = layout::LabelledRow(this, group, "MIDI Channel", 5);
-    m_sceneMidiChannel = new wxChoice(this, ID_SCENE_MIDI_CHANNEL, wxDefaultPosition, choiceSize,
-                                      TranslatedItems(CHANNEL_ITEMS), 0);
-    m_sceneMidiChannel->SetName("scene_midi_channel");
-    layout::ShowFirstItem(m_sceneMidiChannel);
-    row->Add(m_sceneMidiChannel, 0, middle, 2);
+    m_sceneMidiChannel =
+        layout::LabelledControl(this, group, "MIDI Channel", 5, "scene_midi_channel", [&] {
+            return layout::Choice(this, ID_SCENE_MIDI_CHANNEL, choiceWidth, CHANNEL_ITEMS);
+        });
 
-    row = layout::LabelledRow(this, group, "Tempo (BPM)", 5);
-    m_sceneTempo = new wxSpinCtrlDouble(this, ID_SCENE_TEMPO, "10", wxDefaultPosition, spinSize,
-                                        wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400, 10, 1);
-    m_sceneTempo->SetName("scene_tempo");
-    row->Add(m_sceneTempo, 0, middle, 2);
+    m_sceneTempo = layout::LabelledControl(this, group, "Tempo (BPM)", 5, "scene_tempo", [&] {
+        return new wxSpinCtrlDouble(this, ID_SCENE_TEMPO, "10", wxDefaultPosition, wxSize(70, -1),
+                                    wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400, 10, 1);
+    });
 
     m_sceneClockEnable = new wxCheckBox(this, ID_SCENE_CLOCK_ENABLE, _("Enable MIDI Clock Output"));
     m_sceneClockEnable->SetValue(false);

@@ -54,8 +54,8 @@ void wxvyStatusLabel::Draw(wxGraphicsContext& gc)
 
     gc.SetAntialiasMode(wxANTIALIAS_DEFAULT);
 
-    const wxColour outside = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
-    gc.SetBrush(wxBrush(outside, wxBRUSHSTYLE_SOLID));
+    const wxWindow* parent = GetParent() ? GetParent() : this;
+    gc.SetBrush(wxBrush(parent->GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
     gc.DrawRectangle(origin.x, origin.y, client.x, client.y);
 
     // The grey box shows as a one-pixel rim around the inner one.

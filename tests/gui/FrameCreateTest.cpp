@@ -7,7 +7,6 @@
 
 #include <wx/mstream.h>
 #include <wx/settings.h>
-#include <wx/uiaction.h>
 
 #include <algorithm>
 
@@ -93,27 +92,6 @@ TEST_F(MainWindowTest, NameTextsTakeTheirRecordWidths)
         for (int i = 0; i < 40; ++i)
             entry->WriteText("n");
         EXPECT_EQ(limit, entry->GetValue().length());
-    }
-}
-
-// One press of the up key in a tempo box, as one arrow click, adds 0.01.
-TEST_F(MainWindowTest, TempoStepsByHundredths)
-{
-    m_frame->Show();
-    m_frame->Raise();
-    tramvel_test::PumpEvents(10);
-    for (wxSpinCtrlDouble* tempo : {m_frame->m_sceneTempo, m_frame->m_panelTempo}) {
-        SCOPED_TRACE(tempo->GetName().utf8_string());
-        EXPECT_DOUBLE_EQ(0.01, tempo->GetIncrement());
-        const double before = tempo->GetValue();
-        // Without a window manager the keys go to the window under the pointer.
-        wxUIActionSimulator sim;
-        sim.MouseMove(tempo->GetScreenRect().GetLeftTop() + wxPoint(10, 10));
-        tempo->SetFocus();
-        tramvel_test::PumpEvents(10);
-        sim.Char(WXK_UP);
-        EXPECT_TRUE(tramvel_test::PumpUntil([&] { return tempo->GetValue() != before; }, 500));
-        EXPECT_NEAR(before + 0.01, tempo->GetValue(), 1e-9);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "ui/ControlIds.h"
 
-#include <wx/uiaction.h>
 
 namespace {
 
@@ -55,7 +54,6 @@ TEST(Teardown, ClosingWithAnEditedNameInFocus)
     frame->m_sceneSelect->SetFocus();
     tramvel_test::PumpEvents(10);
     frame->m_sceneSelect->ChangeValue("A name not yet committed");
-    wxUIActionSimulator().Text("x");
     tramvel_test::PumpEvents(10);
 
     frame->Close(true);

@@ -330,7 +330,8 @@ TEST_F(MainWindowTest, TempoBoxes)
         EXPECT_EQ(70, tempo->GetSize().x);
         EXPECT_TRUE(tempo->HasFlag(wxSP_ARROW_KEYS));
         EXPECT_TRUE(tempo->HasFlag(wxTE_PROCESS_ENTER));
-        // One arrow step is 0.01, and the box shows what a step changes.
+        // One arrow step is 0.01. GTK rounds each step to the decimals shown,
+        // so the box shows two.
         EXPECT_DOUBLE_EQ(0.01, tempo->GetIncrement());
         EXPECT_EQ(2u, tempo->GetDigits());
         tempo->SetValue(450);
