@@ -8,7 +8,8 @@
 // GTK lays windows out and redraws them later, on its frame clock, so every
 // round ends by running the event loop for 100 ms: read the CPU column, and
 // take EventLoopAlone off each figure. ProgressDialogAlone is the read's
-// dialog with its updates over the window, reading nothing.
+// dialog with its updates over the window, reading nothing; LoadersAlone the
+// read without its dialog.
 // Needs a display: run under xvfb-run, from a Release build for figures.
 #include "config/DeviceRecords.h"
 #include "support/ControllerModel.h"
@@ -218,6 +219,36 @@ void InitialRead(benchmark::State& state)
     Close(frame);
 }
 BENCHMARK(InitialRead)->ArgName("names_changed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The initial read's own work, its dialog and brackets left out: the nine
+// loaders and the four items on show.
+void LoadersAlone(benchmark::State& state)
+{
+    const bool changed = state.range(0) != 0;
+    TramvelMain* frame = ShownEditor();
+    int round = 0;
+    for (auto _ : state) {
+        if (changed) {
+            state.PauseTiming();
+            round = 1 - round;
+            PutNames(round);
+            state.ResumeTiming();
+        }
+        frame->LoadSceneNames();
+        frame->LoadListNames();
+        frame->LoadMacroNames();
+        frame->LoadPanelNames();
+        frame->LoadGlobalOptions();
+        for (ItemKind kind : {ItemKind::Scene, ItemKind::List, ItemKind::Macro, ItemKind::Panel})
+            frame->ShowItem(kind, 0);
+        RunPendingEvents();
+        state.PauseTiming();
+        Model().ClearRequests();
+        state.ResumeTiming();
+    }
+    Close(frame);
+}
+BENCHMARK(LoadersAlone)->ArgName("names_changed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The window made as the application makes it at start-up, without a
 // controller or with one (whose initial read then runs before the window is
