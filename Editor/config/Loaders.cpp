@@ -55,34 +55,22 @@ void LoadNames(Tramvel_USB& usb, int count, const NameField& field,
 
 bool TramvelMain::ShowItem(ItemKind kind, int index)
 {
-    bool loaded = false;
-    int* current = nullptr;
-    wxComboBox* box = nullptr;
-    switch (kind) {
-    case ItemKind::Scene:
-        loaded = LoadScene(index);
-        current = &m_currentScene;
-        box = m_sceneSelect;
-        break;
-    case ItemKind::List:
-        loaded = LoadList(index);
-        current = &m_currentList;
-        box = m_listSelect;
-        break;
-    case ItemKind::Macro:
-        loaded = LoadMacro(index);
-        current = &m_currentMacro;
-        box = m_macroSelect;
-        break;
-    case ItemKind::Panel:
-        loaded = LoadPanel(index);
-        current = &m_currentPanel;
-        box = m_panelSelect;
-        break;
-    }
+    struct Kind {
+        bool (TramvelMain::*load)(int);
+        int TramvelMain::*current;
+        wxComboBox* TramvelMain::*box;
+    };
+    static const Kind kinds[] = { // in the order of ItemKind
+        {&TramvelMain::LoadScene, &TramvelMain::m_currentScene, &TramvelMain::m_sceneSelect},
+        {&TramvelMain::LoadList, &TramvelMain::m_currentList, &TramvelMain::m_listSelect},
+        {&TramvelMain::LoadMacro, &TramvelMain::m_currentMacro, &TramvelMain::m_macroSelect},
+        {&TramvelMain::LoadPanel, &TramvelMain::m_currentPanel, &TramvelMain::m_panelSelect},
+    };
+    const Kind& k = kinds[static_cast<int>(kind)];
+    const bool loaded = (this->*k.load)(index);
     if (loaded)
-        *current = index;
-    SelectItem(box, *current);
+        this->*k.current = index;
+    SelectItem(this->*k.box, this->*k.current);
     return loaded;
 }
 

@@ -23,23 +23,14 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
-#include <clocale>
-#include <cstdio>
 #include <vector>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 tramvel_sim::ControllerModel& Model()
 {
@@ -194,11 +185,10 @@ void BareItemTextUpdates(benchmark::State& state)
 }
 BENCHMARK(BareItemTextUpdates)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The connection-status update with its initial read: identify, the dialog,
-// 1,035 block reads, every name and every control of the items on show.
-// With names_changed the controller holds other names than those shown (a
-// new controller); without, the same (a reconnect of the same one).
-void InitialRead(benchmark::State& state)
+// Rounds of `work` on the shown editor window. With names_changed the
+// controller holds other names than those shown each round (a new
+// controller); without, the same (a reconnect of the same one).
+void EditorRounds(benchmark::State& state, void (*work)(TramvelMain&))
 {
     const bool changed = state.range(0) != 0;
     TramvelMain* frame = ShownEditor();
@@ -210,7 +200,7 @@ void InitialRead(benchmark::State& state)
             PutNames(round);
             state.ResumeTiming();
         }
-        frame->UpdateConnectionStatus(true);
+        work(*frame);
         RunPendingEvents();
         state.PauseTiming();
         Model().ClearRequests();
@@ -218,35 +208,28 @@ void InitialRead(benchmark::State& state)
     }
     Close(frame);
 }
+
+// The connection-status update with its initial read: identify, the dialog,
+// 1,035 block reads, every name and every control of the items on show.
+void InitialRead(benchmark::State& state)
+{
+    EditorRounds(state, [](TramvelMain& frame) { frame.UpdateConnectionStatus(true); });
+}
 BENCHMARK(InitialRead)->ArgName("names_changed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The initial read's own work, its dialog and brackets left out: the nine
 // loaders and the four items on show.
 void LoadersAlone(benchmark::State& state)
 {
-    const bool changed = state.range(0) != 0;
-    TramvelMain* frame = ShownEditor();
-    int round = 0;
-    for (auto _ : state) {
-        if (changed) {
-            state.PauseTiming();
-            round = 1 - round;
-            PutNames(round);
-            state.ResumeTiming();
-        }
-        frame->LoadSceneNames();
-        frame->LoadListNames();
-        frame->LoadMacroNames();
-        frame->LoadPanelNames();
-        frame->LoadGlobalOptions();
+    EditorRounds(state, [](TramvelMain& frame) {
+        frame.LoadSceneNames();
+        frame.LoadListNames();
+        frame.LoadMacroNames();
+        frame.LoadPanelNames();
+        frame.LoadGlobalOptions();
         for (ItemKind kind : {ItemKind::Scene, ItemKind::List, ItemKind::Macro, ItemKind::Panel})
-            frame->ShowItem(kind, 0);
-        RunPendingEvents();
-        state.PauseTiming();
-        Model().ClearRequests();
-        state.ResumeTiming();
-    }
-    Close(frame);
+            frame.ShowItem(kind, 0);
+    });
 }
 BENCHMARK(LoadersAlone)->ArgName("names_changed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
@@ -297,27 +280,3 @@ void EventLoopAlone(benchmark::State& state)
 BENCHMARK(EventLoopAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "Could not start the toolkit (is DISPLAY set?)\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    // Names as UTF-8, as the application converts them.
-    std::setlocale(LC_ALL, "C.UTF-8");
-    wxTheApp->CallOnInit();
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}
