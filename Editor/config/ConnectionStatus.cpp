@@ -10,8 +10,19 @@
 
 namespace {
 
-const wxColour NOT_CONNECTED_COLOUR(211, 211, 211);
-const wxColour CONNECTED_COLOUR(0, 255, 0);
+// The identify reply; the link returns it only when its first byte names the
+// application firmware or the bootloader.
+constexpr std::size_t DEVICE_INFO_SIZE = 64;
+
+wxColour NotConnectedColour()
+{
+    return wxColour(211, 211, 211);
+}
+
+wxColour ConnectedColour()
+{
+    return wxColour(0, 255, 0);
+}
 
 // A minor number below 10 gets two digits, so that the version reads as a
 // decimal fraction: 1.05 comes before 1.10.
@@ -26,19 +37,19 @@ void TramvelMain::UpdateConnectionStatus(bool loadData)
 {
     if (!m_usb->m_connected) {
         m_inBootloader = false;
-        m_statusLabel->SetBackgroundColour(NOT_CONNECTED_COLOUR);
+        m_statusLabel->SetBackgroundColour(NotConnectedColour());
         m_statusLabel->SetLabelText(_("Device Not Connected"));
         return;
     }
 
     const std::vector<std::uint8_t> info = m_usb->GetDeviceInfo();
-    if (info.size() != 64)
+    if (info.size() != DEVICE_INFO_SIZE)
         return; // no usable answer: the label keeps its look
 
     if (info[0] == REPLY_BOOTLOADER) {
         m_inBootloader = true;
         m_statusLabel->SetFocus();
-        m_statusLabel->SetBackgroundColour(CONNECTED_COLOUR);
+        m_statusLabel->SetBackgroundColour(ConnectedColour());
         m_statusLabel->SetLabelText(
             wxString::Format(_("Device Connected\r\nTramvel Bootloader Version %d"), info[1]));
         return;
@@ -50,7 +61,7 @@ void TramvelMain::UpdateConnectionStatus(bool loadData)
     const int major = info[2];
     const int minor = info[3];
     m_statusLabel->SetFocus();
-    m_statusLabel->SetBackgroundColour(CONNECTED_COLOUR);
+    m_statusLabel->SetBackgroundColour(ConnectedColour());
     m_statusLabel->SetLabelText(_("Device Connected\r\nTramvel FW Version ") + VersionText(major, minor));
     m_firmwareVersion = ReadVersionNumber(VersionText(major, minor));
     if (!loadData)

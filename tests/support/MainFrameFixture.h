@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+// With ControlEvents.h, every control class of the frame, for their methods.
+#include <wx/bmpbuttn.h>
 #include <wx/stattext.h>
 
 namespace tramvel_test {
