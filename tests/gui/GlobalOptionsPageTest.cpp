@@ -1,11 +1,9 @@
 // The hardware options against the simulated controller: what each control
 // stores at which byte of the global options, the one-block write and the
 // notify command that follow.
-#include "PageTraffic.h"
+#include "PageTest.h"
 
 #include "support/MainFrameFixture.h"
-
-#include <functional>
 
 namespace {
 
@@ -59,16 +57,9 @@ protected:
     }
 };
 
-struct OptionEdit {
-    const char* what;
-    std::function<bool(TramvelMain&)> edit; // returns whether the event went on
-    std::size_t offset;
-    Bytes stored;
-};
-
 TEST_F(GlobalOptionsPageTest, EachOptionStoresItsBytesAndWritesTheOptions)
 {
-    const OptionEdit edits[] = {
+    const ByteEdit edits[] = {
         {"MIDI Input Channel 16", [](TramvelMain& f) { return SetSpin(f.m_globalMidiInChannel, 16); }, 7, {15}},
         {"MIDI Input Channel 1", [](TramvelMain& f) { return SetSpin(f.m_globalMidiInChannel, 1); }, 7, {0}},
         {"MIDI Out Channel 16", [](TramvelMain& f) { return SetSpin(f.m_globalMidiOutChannel, 16); }, 8, {15}},
@@ -88,10 +79,10 @@ TEST_F(GlobalOptionsPageTest, EachOptionStoresItsBytesAndWritesTheOptions)
         {"Ext. Switch 2 Tap Tempo", [](TramvelMain& f) { return SelectChoice(f.m_globalExtSwitch2, EXT_SWITCH_TAP_TEMPO); }, 20, {3}},
         {"Ext. Switch 2 Mode Select", [](TramvelMain& f) { return SelectChoice(f.m_globalExtSwitch2, EXT_SWITCH_MODE_SELECT); }, 20, {2}},
     };
-    for (const OptionEdit& e : edits) {
+    for (const ByteEdit& e : edits) {
         SCOPED_TRACE(e.what);
         TramvelMain& f = Reloaded();
-        EXPECT_TRUE(e.edit(f));
+        EXPECT_EQ(e.skips, e.edit(f));
         EXPECT_EQ(OptionsWith(e.offset, e.stored), Memory(GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_SIZE));
         EXPECT_EQ(GLOBAL_WRITE, Traffic());
     }

@@ -1,7 +1,7 @@
 // Item names against the simulated controller: the commit on Enter and on
 // focus loss (the bytes stored, the items renamed, the write that follows)
 // and the copy and paste keys of the ID boxes.
-#include "PageTraffic.h"
+#include "PageTest.h"
 
 #include "support/MainFrameFixture.h"
 

@@ -1,11 +1,9 @@
 // The scene page against the simulated controller: what each control stores
 // at which byte of the scene on show, the write and the select command that
 // follow, and choosing a scene.
-#include "PageTraffic.h"
+#include "PageTest.h"
 
 #include "support/MainFrameFixture.h"
-
-#include <functional>
 
 namespace {
 
@@ -79,17 +77,9 @@ protected:
     }
 };
 
-struct FieldEdit {
-    const char* what;
-    std::function<bool(TramvelMain&)> edit; // returns whether the event went on
-    std::size_t offset;
-    Bytes stored;
-    bool skips = true;
-};
-
 TEST_F(ScenePageTest, EachFieldStoresItsByteAndWritesTheScene)
 {
-    const FieldEdit edits[] = {
+    const ByteEdit edits[] = {
         {"Expression CC#", [](TramvelMain& f) { return SetSpin(f.m_sceneExpCc, 100); }, 35, {100}},
         {"Expression Min Value", [](TramvelMain& f) { return SetSpin(f.m_sceneExpMin, 12); }, 36, {12}},
         {"Expression Max Value", [](TramvelMain& f) { return SetSpin(f.m_sceneExpMax, 127); }, 37, {127}},
@@ -110,7 +100,7 @@ TEST_F(ScenePageTest, EachFieldStoresItsByteAndWritesTheScene)
         {"Tempo typed -, held at 10", [](TramvelMain& f) { return EnterText(f.m_sceneTempo, "-"); }, 44, {0x00, 0x00, 0x20, 0x41}, false},
         {"Tempo typed ., held at 10", [](TramvelMain& f) { return EnterText(f.m_sceneTempo, "."); }, 44, {0x00, 0x00, 0x20, 0x41}, false},
     };
-    for (const FieldEdit& e : edits) {
+    for (const ByteEdit& e : edits) {
         SCOPED_TRACE(e.what);
         TramvelMain& f = ShowSceneFive();
         EXPECT_EQ(e.skips, e.edit(f));

@@ -1,7 +1,7 @@
 // The set-list page against the simulated controller: choosing a list, and
 // Item Value, Add, Remove and Insert with the entries, the selected row, the
 // record bytes and the commands that follow each of them.
-#include "PageTraffic.h"
+#include "PageTest.h"
 
 #include "support/MainFrameFixture.h"
 

@@ -1,6 +1,7 @@
-// The simulated controller's request log as short lines, for the page tests:
-// memory blocks by command and address ("B1 0140"), the select and notify
-// commands with their parameters in decimal ("B2 5 1", "B6 0 1").
+// Helpers of the page tests: the simulated controller's request log as short
+// lines (memory blocks by command and address, "B1 0140"; the select and
+// notify commands with their parameters in decimal, "B2 5 1", "B6 0 1"), and
+// a table row for one edit of a record's bytes.
 #pragma once
 
 #include "device/Tramvel_USB.h"
@@ -8,8 +9,12 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+class TramvelMain;
 
 namespace tramvel_test {
 
@@ -54,5 +59,15 @@ inline std::vector<std::string> operator+(std::vector<std::string> a, const std:
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+
+// One control edit: what it does to the frame's controls (returning whether
+// the event went on) and the bytes it stores from `offset` of its record.
+struct ByteEdit {
+    const char* what;
+    std::function<bool(TramvelMain&)> edit;
+    std::size_t offset;
+    tramvel_sim::Bytes stored;
+    bool skips = true;
+};
 
 } // namespace tramvel_test
