@@ -25,9 +25,9 @@ float StoredTempo(const tramvel_sim::Bytes& panel)
 
 // Types `text` into the tempo's text field and presses Enter, which wx
 // reports with the text as typed: GTK has not read it as a number yet. GTK
-// lets only number characters be typed there; other toolkits let any text
-// through, so the field takes this one as it comes. True when the event went
-// on.
+// takes only number characters there, but the handler may not count on
+// that, so the limit is lifted for the one text. (The control's own
+// SetValue would read "nan" and "inf" itself.) True when the event went on.
 bool TypeTempoAndEnter(wxSpinCtrlDouble* spin, const wxString& text)
 {
     using GetNumeric = int (*)(void* spinButton);
