@@ -199,6 +199,24 @@ TEST_F(ItemNamesTest, ARenamedSceneShowsInTheSetListRows)
     EXPECT_EQ("5: Intro" + wxString(' ', 27), f.m_listEntriesBox->GetString(0));
 }
 
+TEST_F(ItemNamesTest, LeavingAFootswitchNameCommitsIt)
+{
+    TramvelMain& f = Frame();
+    wxTextCtrl* const names[] = {f.m_fs1Name, f.m_fs2Name, f.m_fs3Name, f.m_fs4Name};
+    for (int number = 1; number <= FOOTSWITCH_COUNT; ++number) {
+        SCOPED_TRACE(number);
+        Model().ClearRequests();
+        wxTextCtrl* name = names[number - 1];
+        name->ChangeValue(wxString::Format("N%d", number));
+        EXPECT_TRUE(KillFocus(name));
+        const std::string stored = wxString::Format("N%d ", number).ToStdString();
+        EXPECT_EQ(Bytes(stored.begin(), stored.end()),
+                  Memory(PanelAddress(PANEL) + static_cast<int>(FootswitchOffset(number) + FootswitchField::NAME),
+                         static_cast<int>(FOOTSWITCH_NAME_LENGTH)));
+        EXPECT_EQ(PANELS.write, Traffic());
+    }
+}
+
 TEST_F(ItemNamesTest, AFocusLossOfAnotherWindowCommitsNothing)
 {
     TramvelMain& f = Frame();
