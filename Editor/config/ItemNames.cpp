@@ -2,11 +2,11 @@
 // the four ID boxes.
 #include "ui/TramvelMain.h"
 
+#include "config/Clipboard.h"
 #include "config/RecordName.h"
 #include "ui/ControlIds.h"
 
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 
 #include <initializer_list>
@@ -59,25 +59,19 @@ void CopySelectedText(const wxComboBox& box)
     long from = 0;
     long to = 0;
     box.GetSelection(&from, &to);
-    if (!wxTheClipboard->Open())
-        return;
-    wxTheClipboard->SetData(new wxTextDataObject(box.GetRange(from, to)));
-    wxTheClipboard->Close();
+    PutOnClipboard(box.GetRange(from, to));
 }
 
 // The clipboard's text over the selected text, or at the caret; a clipboard
-// without text deletes the selection.
+// without text deletes the selection. The selection is taken once the
+// clipboard has answered.
 void PasteOverSelection(wxComboBox& box)
 {
-    wxTextDataObject data;
-    if (wxTheClipboard->Open()) {
-        wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-    }
+    const wxString text = ClipboardText();
     long from = 0;
     long to = 0;
     box.GetSelection(&from, &to);
-    box.Replace(from, to, data.GetText());
+    box.Replace(from, to, text);
 }
 
 } // namespace

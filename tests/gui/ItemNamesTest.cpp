@@ -3,6 +3,7 @@
 // and the copy and paste keys of the ID boxes.
 #include "PageTest.h"
 
+#include "config/Clipboard.h"
 #include "support/MainFrameFixture.h"
 
 #include <wx/clipbrd.h>
@@ -226,17 +227,6 @@ TEST_F(ItemNamesTest, AFocusLossOfAnotherWindowCommitsNothing)
     f.OnNameKillFocus(event);
     EXPECT_TRUE(event.GetSkipped());
     EXPECT_TRUE(Traffic().empty());
-}
-
-// The clipboard's text, empty when it holds none.
-wxString ClipboardText()
-{
-    wxTextDataObject data;
-    if (wxTheClipboard->Open()) {
-        wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-    }
-    return data.GetText();
 }
 
 void SetClipboardText(const wxString& text)
