@@ -1,24 +1,234 @@
-// Import of single items from their files.
-// Until its bodies are written each handler only passes its event on as the
-// finished one will (or keeps it, where the finished one does).
+// Import of an item file into a slot the user picks: the slot's record is
+// written at once and the slot goes on show. A file that is refused changes
+// nothing.
 #include "ui/TramvelMain.h"
+
+#include "config/ItemFile.h"
+#include "config/MacroLimit.h"
+
+#include <wx/choicdlg.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ImportTexts {
+    const char* dialogMessage;
+    const char* wildcard;
+    const char* fileError;
+    const char* question;
+    const char* caption;
+};
+
+const ImportTexts SCENE_IMPORT{
+    wxTRANSLATE("Import Scene from File..."),
+    wxTRANSLATE("Tramvel Scene Configurations (*.kvsc)|*.kvsc"),
+    wxTRANSLATE("Please Select a valid Scene file!"),
+    wxTRANSLATE("Please select a location for this imported Scene..."),
+    wxTRANSLATE("Scene Import"),
+};
+const ImportTexts LIST_IMPORT{
+    wxTRANSLATE("Import List from File..."),
+    wxTRANSLATE("Tramvel List Configurations (*.kvlc)|*.kvlc"),
+    wxTRANSLATE("Please Select a valid List file!"),
+    wxTRANSLATE("Please select a location for this imported List..."),
+    wxTRANSLATE("List Import"),
+};
+const ImportTexts MACRO_IMPORT{
+    wxTRANSLATE("Import Macro from File..."),
+    wxTRANSLATE("Tramvel Macro Configurations (*.kvmc)|*.kvmc"),
+    wxTRANSLATE("Please Select a valid Macro file!"),
+    wxTRANSLATE("Please select a location for this imported Macro..."),
+    wxTRANSLATE("Macro Import"),
+};
+const ImportTexts PANEL_IMPORT{
+    wxTRANSLATE("Import Panel from File..."),
+    wxTRANSLATE("Tramvel Panel Configurations (*.kvpc)|*.kvpc"),
+    wxTRANSLATE("Please Select a valid Panel file!"),
+    wxTRANSLATE("Please select a location for this imported Panel..."),
+    wxTRANSLATE("Panel Import"),
+};
+
+void ShowFileError(const ImportTexts& texts)
+{
+    wxMessageBox(wxGetTranslation(texts.fileError), _("File Error"), wxOK | wxCENTRE);
+}
+
+// The bytes of the file the user chose. False when there is nothing to
+// import: the dialog was cancelled, the name has no extension (the file error
+// box says so), or the file cannot be read (the toolkit logs why). Which
+// extension it is does not matter.
+bool ReadChosenFile(wxWindow* parent, const ImportTexts& texts, std::string& fileBytes)
+{
+    wxFileDialog dialog(parent, wxGetTranslation(texts.dialogMessage), wxGetCwd() + "/", wxEmptyString,
+                        wxGetTranslation(texts.wildcard), wxFD_OPEN);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    const wxString path = dialog.GetPath();
+    if (!wxFileName(path).HasExt()) {
+        ShowFileError(texts);
+        return false;
+    }
+    return ItemFile::ReadFileBytes(path, fileBytes);
+}
+
+// The slot the user picks among the items of the ID box, the first one
+// preselected; -1 unless the answer is OK.
+int AskForSlot(wxWindow* parent, const ImportTexts& texts, const wxComboBox* idBox)
+{
+    wxSingleChoiceDialog dialog(parent, wxGetTranslation(texts.question), wxGetTranslation(texts.caption),
+                                idBox->GetStrings());
+    dialog.SetSelection(0);
+    if (dialog.ShowModal() != wxID_OK)
+        return -1;
+    return dialog.GetSelection();
+}
+
+// A file refused as a whole, before the location question: it is no XML the
+// parser takes, or it holds no item of this kind.
+bool RefusedBeforeQuestion(ItemFile::Refusal refusal)
+{
+    switch (refusal) {
+    case ItemFile::Refusal::TooLarge:
+    case ItemFile::Refusal::NestedTooDeep:
+    case ItemFile::Refusal::NotXml:
+    case ItemFile::Refusal::NoRootElement:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The common steps of every import: the file, its reading, the location
+// question. The slot to import into, or -1 when the import ends here with
+// nothing changed. A file without the kind's root element (another kind's
+// file, an empty one) ends it silently, before the question; one whose root
+// holds no data element ends it silently after the question. A file that is
+// no XML, or whose item lacks its name or a field, brings the file error box,
+// the latter once the slot is chosen.
+template <class Item>
+int ReadItemForSlot(wxWindow* parent, const ImportTexts& texts, const wxComboBox* idBox, Item& item,
+                    ItemFile::ReadResult& result)
+{
+    std::string fileBytes;
+    if (!ReadChosenFile(parent, texts, fileBytes))
+        return -1;
+    result = ItemFile::Read(fileBytes, item); // unchanged unless accepted
+    if (RefusedBeforeQuestion(result.refusal)) {
+        if (result.refusal != ItemFile::Refusal::NoRootElement)
+            ShowFileError(texts);
+        return -1;
+    }
+    const int slot = AskForSlot(parent, texts, idBox);
+    if (slot < 0 || result.refusal == ItemFile::Refusal::NoDataElement)
+        return -1;
+    if (!result.Accepted()) {
+        ShowFileError(texts);
+        return -1;
+    }
+    return slot;
+}
+
+// The name as the file gives it, whole, for item `slot` of every control that
+// lists the kind; the record keeps what fits its field.
+void RenameItem(int slot, const wxString& name, std::initializer_list<wxItemContainerImmutable*> controls)
+{
+    for (wxItemContainerImmutable* control : controls)
+        control->SetString(slot, name);
+}
+
+// The held record becomes the record of `slot`, the current item of its
+// kind: byte 2 takes the slot, the file's item goes into its fields, and the
+// bytes that the file does not carry stay as the item on show holds them.
+// Behind the edit size the writer sends the slot's own bytes.
+template <class Item, class Record>
+void StoreIntoSlot(const Item& item, Record& record, int& current, int slot)
+{
+    current = slot;
+    const auto& bytes = record.Bytes();
+    record.Load(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), slot);
+    ItemFile::Store(item, record);
+}
+
+} // namespace
 
 void TramvelMain::OnImportScene(wxCommandEvent& event)
 {
     event.Skip();
+    ItemFile::Scene scene;
+    ItemFile::ReadResult result;
+    const int slot = ReadItemForSlot(this, SCENE_IMPORT, m_sceneSelect, scene, result);
+    if (slot < 0)
+        return;
+
+    RenameItem(slot, scene.name, {m_sceneSelect, m_globalFavoriteScene, m_listValueName});
+    StoreIntoSlot(scene, m_scene, m_currentScene, slot);
+    RefreshListItems(); // rows that name the scene show its new name
+    WriteScene();
+    ShowItem(ItemKind::Scene, slot);
 }
 
 void TramvelMain::OnImportList(wxCommandEvent& event)
 {
     event.Skip();
+    ItemFile::List list;
+    ItemFile::ReadResult result;
+    const int slot = ReadItemForSlot(this, LIST_IMPORT, m_listSelect, list, result);
+    if (slot < 0)
+        return;
+
+    RenameItem(slot, list.name, {m_listSelect});
+    StoreIntoSlot(list, m_list, m_currentList, slot);
+    m_listEntries->Clear();
+    for (int entry : list.entries)
+        m_listEntries->Add(entry);
+    RefreshListItems();
+    WriteList();
+    ShowItem(ItemKind::List, slot);
 }
 
 void TramvelMain::OnImportMacro(wxCommandEvent& event)
 {
     event.Skip();
+    ItemFile::Macro macro;
+    ItemFile::ReadResult result;
+    const int slot = ReadItemForSlot(this, MACRO_IMPORT, m_macroSelect, macro, result);
+    if (slot < 0)
+        return;
+
+    RenameItem(slot, macro.name,
+               {m_macroSelect, m_sceneMacroId, m_panelSetupId, m_fs1MacroOn, m_fs2MacroOn, m_fs3MacroOn,
+                m_fs4MacroOn, m_fs1MacroOff, m_fs2MacroOff, m_fs3MacroOff, m_fs4MacroOff});
+    StoreIntoSlot(macro, m_macro, m_currentMacro, slot);
+    m_macroMessages = macro.messages;
+    // The messages before the one that would not fit are kept and written.
+    if (result.StoppedAtMacroLimit())
+        ShowMacroLimitBox();
+    RefreshMacroMessages();
+    WriteMacro();
+    ShowItem(ItemKind::Macro, slot);
 }
 
 void TramvelMain::OnImportPanel(wxCommandEvent& event)
 {
     event.Skip();
+    ItemFile::Panel panel;
+    ItemFile::ReadResult result;
+    const int slot = ReadItemForSlot(this, PANEL_IMPORT, m_panelSelect, panel, result);
+    if (slot < 0)
+        return;
+
+    RenameItem(slot, panel.name, {m_panelSelect});
+    StoreIntoSlot(panel, m_panel, m_currentPanel, slot);
+    WritePanel();
+    ShowItem(ItemKind::Panel, slot);
 }

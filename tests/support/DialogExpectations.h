@@ -90,6 +90,14 @@ public:
         return copy;
     }
 
+    // Also checks the dialog's wildcard.
+    ExpectFileDialog WithWildcard(const wxString& wildcard) const
+    {
+        ExpectFileDialog copy(*this);
+        copy.m_wildcard = wildcard;
+        return copy;
+    }
+
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
@@ -97,6 +105,9 @@ protected:
             << "file dialog of the wrong kind";
         if (!m_message.empty()) {
             EXPECT_EQ(dialog->GetMessage().utf8_string(), m_message.utf8_string());
+        }
+        if (!m_wildcard.empty()) {
+            EXPECT_EQ(dialog->GetWildcard().utf8_string(), m_wildcard.utf8_string());
         }
         if (m_answer != wxID_OK)
             return m_answer;
@@ -116,6 +127,7 @@ private:
     int m_answer;
     long m_requiredStyle;
     wxString m_message;
+    wxString m_wildcard;
 };
 
 // An open dialog answered with `path` (an existing file).
