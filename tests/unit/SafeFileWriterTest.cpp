@@ -68,6 +68,9 @@ TEST(SafeFileWriter, ATargetThatIsADirectoryStaysAndNothingIsLeft)
     const std::string folder = dir.File("folder.kvbf");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     dir.Write("folder.kvbf/inside", "kept");
+    // Refused before anything is written, as an open in place would be.
+    SafeFileWriter writer(folder);
+    EXPECT_FALSE(writer.Open());
     EXPECT_FALSE(WriteFileSafely(folder, "data"));
     EXPECT_EQ(ScratchDirectory::Read(folder + "/inside"), "kept");
     EXPECT_EQ(dir.Entries(), Names{"folder.kvbf"});
@@ -82,6 +85,19 @@ TEST(SafeFileWriter, AMissingFolderFailsAtOnce)
     EXPECT_FALSE(writer.Commit());
     EXPECT_TRUE(dir.Entries().empty());
     EXPECT_FALSE(WriteFileSafely("", "x"));
+}
+
+TEST(SafeFileWriter, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    ScratchDirectory dir;
+    const std::string path = dir.Write("backup.kvbf", "old");
+    chmod(path.c_str(), 0444);
+    SafeFileWriter writer(path);
+    EXPECT_FALSE(writer.Open());
+    EXPECT_EQ(ScratchDirectory::Read(path), "old");
+    EXPECT_EQ(dir.Entries(), Names{"backup.kvbf"});
 }
 
 TEST(SafeFileWriter, AFolderThatTakesNoFileLeavesTheOldOne)
