@@ -224,3 +224,19 @@ void TramvelMain::OnFootswitch4MacroOff(wxCommandEvent& event)
 {
     event.Skip();
 }
+
+void TramvelMain::UpdateFootswitch1Enables()
+{
+}
+
+void TramvelMain::UpdateFootswitch2Enables()
+{
+}
+
+void TramvelMain::UpdateFootswitch3Enables()
+{
+}
+
+void TramvelMain::UpdateFootswitch4Enables()
+{
+}

@@ -3,6 +3,7 @@
 #include <wx/convauto.h>
 #include <wx/file.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -31,21 +32,22 @@ int DigitValue(wchar_t c)
 
 } // namespace
 
-bool ReadWholeFile(const wxString& path, std::string& bytes)
+bool ReadWholeFile(const wxString& path, std::string& bytes, std::size_t maxBytes)
 {
     bytes.clear();
     wxFile file;
     if (!file.Open(path, wxFile::read))
         return false;
     char chunk[65536];
-    for (;;) {
-        const ssize_t got = file.Read(chunk, sizeof chunk);
+    while (bytes.size() < maxBytes) {
+        const ssize_t got = file.Read(chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
         if (got == wxInvalidOffset)
             return false;
         if (got == 0)
             return true;
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
+    return true;
 }
 
 wxString DecodeFileText(const std::string& bytes)

@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
-// All bytes of the file; false when it cannot be opened or read (the
-// toolkit logs why).
-bool ReadWholeFile(const wxString& path, std::string& bytes);
+// All bytes of the file, or its first `maxBytes` when it is longer; false
+// when it cannot be opened or read (the toolkit logs why). A reader that
+// refuses files above a size reads one byte more than it takes, so that a
+// huge file, or a device that never ends, is not read whole.
+bool ReadWholeFile(const wxString& path, std::string& bytes, std::size_t maxBytes = SIZE_MAX);
 
 // The toolkit's automatic conversion: a Unicode signature picks the encoding,
 // otherwise UTF-8, and text that is not UTF-8 is read as single bytes.

@@ -17,6 +17,14 @@ bool ClaimSingleInstance(wxSingleInstanceChecker& checker, const wxString& name)
     return false;
 }
 
+TramvelMain* CreateMainFrame()
+{
+    // A fixed-size frame: no resize border, no maximise box.
+    const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+    return new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
+                           wxDefaultSize, style);
+}
+
 MyApp::~MyApp() = default;
 
 bool MyApp::OnInit()
@@ -33,11 +41,7 @@ bool MyApp::OnInit()
     if (!wxApp::OnInit())
         return false;
 
-    // A fixed-size frame: no resize border, no maximise box.
-    const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
-    auto* frame = new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
-                                  wxDefaultSize, style);
-    frame->Show(true);
+    CreateMainFrame()->Show(true);
     return true;
 }
 

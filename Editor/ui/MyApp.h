@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 
+class TramvelMain;
 class wxSingleInstanceChecker;
 
 class MyApp : public wxApp {
@@ -20,3 +21,7 @@ private:
 // Takes the single-instance lock `name` in the user's home directory. When
 // another instance holds it, says so in a message box and returns false.
 bool ClaimSingleInstance(wxSingleInstanceChecker& checker, const wxString& name);
+
+// The main frame with the application's title and fixed-size style, not yet
+// shown. With a controller attached its first read runs inside.
+TramvelMain* CreateMainFrame();

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "config/DeviceMemoryMap.h"
+#include "config/DeviceRecords.h"
 #include "midi/MidiMessage.h"
 
 #include <wx/dynarray.h>
 #include <wx/frame.h>
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +33,9 @@ class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
 
+// The kinds of item that an ID box chooses.
+enum class ItemKind { Scene, List, Macro, Panel };
+
 class TramvelMain : public wxFrame {
 public:
     TramvelMain();
@@ -53,17 +56,36 @@ public:
     void OnUsbConnectionChanged(wxCommandEvent& event);
 
     // The records on show (Editor/config/Loaders.cpp, Writers.cpp).
+    //
+    // Brings item `index` of `kind` on show: loads it and, only when the
+    // load got the whole record, makes it the current item of its kind. The
+    // ID box then selects the item that is on show, the new one or the one
+    // still held. True when the item was loaded. Every place that shows
+    // another item (selection, import, restore, the initial read) goes
+    // through here, so that an edit never writes one item's bytes to another.
+    bool ShowItem(ItemKind kind, int index);
+
+    // Item names into the ID box and every choice that lists the kind; an
+    // item whose read fails keeps its text.
     void LoadSceneNames();
     void LoadListNames();
     void LoadMacroNames();
     void LoadPanelNames();
-    void LoadGlobalOptions();
-    void LoadScene(int scene);
-    void LoadList(int list);
-    void LoadMacro(int macro);
-    void LoadPanel(int panel);
+    // A record into its held copy and the page's controls, without raising
+    // the handlers' events. False, changing nothing, unless the read gave
+    // the whole record. The four item loaders leave the current index alone
+    // (ShowItem moves it).
+    bool LoadGlobalOptions();
+    bool LoadScene(int scene);
+    bool LoadList(int list);
+    bool LoadMacro(int macro);
+    bool LoadPanel(int panel);
+    // Appends the messages of m_macro's byte stream to m_macroMessages.
+    void DecodeMacroMessages();
     void RefreshListItems();
     void RefreshMacroMessages();
+    // The held copy to the controller at the current index of its kind,
+    // then the kind's select or notify command; results are not looked at.
     void WriteScene();
     void WriteList();
     void WritePanel();
@@ -203,6 +225,22 @@ public:
     void UpdateFootswitch3Enables();
     void UpdateFootswitch4Enables();
 
+    // The eleven controls of one footswitch column, `number` 1 to 4.
+    struct FootswitchControls {
+        wxTextCtrl* name;
+        wxChoice* action;
+        wxChoice* state;
+        wxChoice* message;
+        wxSpinCtrl* channel;
+        wxSpinCtrl* onData0;
+        wxSpinCtrl* onData1;
+        wxSpinCtrl* offData0;
+        wxSpinCtrl* offData1;
+        wxChoice* macroOn;
+        wxChoice* macroOff;
+    };
+    FootswitchControls GetFootswitchControls(int number) const;
+
     // The About box (Editor/config/AboutBox.cpp).
     void OnAbout(wxCommandEvent& event);
     void OnLogoClicked(wxMouseEvent& event);
@@ -328,12 +366,14 @@ public:
     // The device link, a child window outside the sizers.
     Tramvel_USB* m_usb = nullptr;
 
-    // Leading bytes of the records on show, as the controller lays them out.
-    std::array<std::uint8_t, GLOBAL_OPTIONS_EDIT_SIZE> m_globalOptions{};
-    std::array<std::uint8_t, SCENE_EDIT_SIZE> m_scene{};
-    std::array<std::uint8_t, LIST_EDIT_SIZE> m_list{};
-    std::array<std::uint8_t, PANEL_EDIT_SIZE> m_panel{};
-    std::array<std::uint8_t, MACRO_RECORD_SIZE> m_macro{};
+    // The records on show, each whole as last read from its slot (all zeros
+    // before the first load); the handlers edit their leading bytes and the
+    // writers send those back.
+    GlobalOptionsRecord m_globalOptions;
+    SceneRecord m_scene;
+    ListRecord m_list;
+    PanelRecord m_panel;
+    MacroRecord m_macro;
 
     wxArrayInt* m_listEntries = nullptr; // the entries of the set list on show, owned
     std::vector<MidiMessage> m_macroMessages;
@@ -350,6 +390,15 @@ public:
     wxMenu* m_helpMenu = nullptr;
 
 private:
+    // The slot whose read each held record carries behind its edit size
+    // (-1: none). A write to another slot reads that slot's record first, so
+    // that the rest of its last block goes back as the slot holds it. A
+    // macro write covers the whole record and needs none.
+    int m_sceneReadSlot = -1;
+    int m_listReadSlot = -1;
+    int m_panelReadSlot = -1;
+    int m_globalOptionsReadSlot = -1;
+
     // The regions of CreateControls, in the order it runs them.
     wxBoxSizer* CreateLeftColumnTop(wxBoxSizer* root);
     void CreateHardwareOptions(wxBoxSizer* leftColumn);

@@ -16,6 +16,13 @@
 
 namespace {
 
+// Other programs' windows can go while the tree is walked; a request about
+// one of them then fails (BadWindow), and that window is simply no match.
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 long ProcessOf(Display* display, Window window)
 {
     Atom type = 0;
@@ -74,6 +81,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: no display\n", argv[0]);
         return 2;
     }
+    XSetErrorHandler(IgnoreErrors);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     Window window = 0;
     while (!(window = FindByTitle(display, DefaultRootWindow(display), pid, title))) {

@@ -9,24 +9,13 @@
 #include <benchmark/benchmark.h>
 #include <hidapi/hidapi.h>
 
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
 constexpr int BLOCKS = 0x10000 / 32;
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-wxFrame* g_frame = nullptr;
 
 tramvel_sim::ControllerModel& Model()
 {
@@ -50,7 +39,8 @@ void ClearLog(benchmark::State& state)
 void LinkReadsWholeMemory(benchmark::State& state)
 {
     Model().Reset();
-    Tramvel_USB link(g_frame, ID_USB_LINK);
+    wxFrame frame(nullptr, wxID_ANY, "link benchmark");
+    Tramvel_USB link(&frame, ID_USB_LINK);
     for (auto _ : state) {
         std::vector<uint8_t> data = link.ReadMemory(0x0000, 0x10000);
         if (data.size() != 0x10000)
@@ -65,7 +55,8 @@ BENCHMARK(LinkReadsWholeMemory)->Unit(benchmark::kMillisecond);
 void LinkWritesWholeMemory(benchmark::State& state)
 {
     Model().Reset();
-    Tramvel_USB link(g_frame, ID_USB_LINK);
+    wxFrame frame(nullptr, wxID_ANY, "link benchmark");
+    Tramvel_USB link(&frame, ID_USB_LINK);
     const std::vector<uint8_t> image(0x10000, 0x5A);
     for (auto _ : state) {
         if (!link.WriteMemory(0x0000, image))
@@ -99,27 +90,3 @@ void SimulatorReadsWholeMemory(benchmark::State& state)
 BENCHMARK(SimulatorReadsWholeMemory)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "Could not start the toolkit (is DISPLAY set?)\n");
-        return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->CallOnInit();
-    g_frame = new wxFrame(nullptr, wxID_ANY, "link benchmark");
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    delete g_frame;
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

@@ -50,7 +50,8 @@ TEST_F(MainWindowTest, StartsWithNothingOnShow)
     EXPECT_EQ(0, f.m_firmwareVersion);
     EXPECT_FALSE(f.m_inBootloader);
     EXPECT_FALSE(f.m_commandKeyDown);
-    auto zero = [](const auto& bytes) {
+    auto zero = [](const auto& record) {
+        const auto& bytes = record.Bytes();
         return std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; });
     };
     EXPECT_TRUE(zero(f.m_globalOptions));
@@ -58,11 +59,6 @@ TEST_F(MainWindowTest, StartsWithNothingOnShow)
     EXPECT_TRUE(zero(f.m_list));
     EXPECT_TRUE(zero(f.m_panel));
     EXPECT_TRUE(zero(f.m_macro));
-    EXPECT_EQ(22u, f.m_globalOptions.size());
-    EXPECT_EQ(48u, f.m_scene.size());
-    EXPECT_EQ(126u, f.m_list.size());
-    EXPECT_EQ(108u, f.m_panel.size());
-    EXPECT_EQ(64u, f.m_macro.size());
     ASSERT_NE(nullptr, f.m_listEntries);
     EXPECT_TRUE(f.m_listEntries->empty());
     EXPECT_TRUE(f.m_macroMessages.empty());

@@ -1,9 +1,11 @@
 // A main window built as the application builds it, destroyed after each test.
 #pragma once
 
+#include "ui/MyApp.h"
 #include "ui/TramvelMain.h"
 #include "ui/wxvyStatusLabel.h"
 
+#include "support/ControllerModel.h"
 #include "support/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +25,20 @@
 
 namespace tramvel_test {
 
-constexpr long MAIN_FRAME_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
-
 inline TramvelMain* MakeMainFrame()
 {
-    return new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
-                           wxDefaultSize, MAIN_FRAME_STYLE);
+    return CreateMainFrame();
 }
 
 class MainWindowTest : public testing::Test {
 protected:
-    void SetUp() override { m_frame = MakeMainFrame(); }
+    // The window as it is built: no controller, so nothing is read into it.
+    void SetUp() override
+    {
+        tramvel_sim::ControllerModel::Instance().Reset();
+        tramvel_sim::ControllerModel::Instance().Unplug();
+        m_frame = MakeMainFrame();
+    }
     void TearDown() override
     {
         if (m_frame)

@@ -1,0 +1,234 @@
+// The loaders: item names into the ID boxes and choices, and the records on
+// show into their held copies and the page controls. Loading never writes to
+// the controller and raises none of the handlers' events.
+#include "ui/TramvelMain.h"
+
+#include "config/MacroStream.h"
+#include "config/RecordName.h"
+#include "device/Tramvel_USB.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <initializer_list>
+
+namespace {
+
+// A choice or name box set to item `item`; a value that names none of its
+// items (from a record the editor did not write) selects nothing.
+void SelectItem(wxItemContainerImmutable* control, int item)
+{
+    const bool valid = item >= 0 && static_cast<unsigned>(item) < control->GetCount();
+    control->SetSelection(valid ? item : wxNOT_FOUND);
+}
+
+struct NameField {
+    std::uint16_t (*address)(int item);
+    std::size_t recordSize;
+    std::size_t offset;
+    std::size_t width;
+};
+
+// One read per item; an item whose read is short keeps its texts. Only the
+// texts that change are touched: GTK spends most of an initial read on them,
+// and a reconnect with the same names then costs it nothing.
+void LoadNames(Tramvel_USB& usb, int count, const NameField& field,
+               std::initializer_list<wxItemContainerImmutable*> targets)
+{
+    for (int item = 0; item < count; ++item) {
+        const std::vector<std::uint8_t> record = usb.ReadMemory(field.address(item),
+                                                                static_cast<int>(field.recordSize));
+        if (record.size() != field.recordSize)
+            continue;
+        const wxString name = NameFromBytes(record.data() + field.offset, field.width);
+        for (wxItemContainerImmutable* target : targets)
+            if (target->GetString(item) != name)
+                target->SetString(item, name);
+    }
+}
+
+} // namespace
+
+bool TramvelMain::ShowItem(ItemKind kind, int index)
+{
+    struct Kind {
+        bool (TramvelMain::*load)(int);
+        int TramvelMain::*current;
+        wxComboBox* TramvelMain::*box;
+    };
+    static const Kind kinds[] = { // in the order of ItemKind
+        {&TramvelMain::LoadScene, &TramvelMain::m_currentScene, &TramvelMain::m_sceneSelect},
+        {&TramvelMain::LoadList, &TramvelMain::m_currentList, &TramvelMain::m_listSelect},
+        {&TramvelMain::LoadMacro, &TramvelMain::m_currentMacro, &TramvelMain::m_macroSelect},
+        {&TramvelMain::LoadPanel, &TramvelMain::m_currentPanel, &TramvelMain::m_panelSelect},
+    };
+    const Kind& k = kinds[static_cast<int>(kind)];
+    const bool loaded = (this->*k.load)(index);
+    if (loaded)
+        this->*k.current = index;
+    SelectItem(this->*k.box, this->*k.current);
+    return loaded;
+}
+
+void TramvelMain::LoadSceneNames()
+{
+    LoadNames(*m_usb, SCENE_COUNT, {SceneAddress, SCENE_RECORD_SIZE, SceneOffset::NAME, NAME_LENGTH},
+              {m_sceneSelect, m_globalFavoriteScene, m_listValueName});
+}
+
+void TramvelMain::LoadListNames()
+{
+    LoadNames(*m_usb, LIST_COUNT, {ListAddress, LIST_RECORD_SIZE, ListOffset::NAME, NAME_LENGTH},
+              {m_listSelect});
+}
+
+void TramvelMain::LoadMacroNames()
+{
+    LoadNames(*m_usb, MACRO_COUNT,
+              {MacroAddress, MACRO_RECORD_SIZE, MacroOffset::NAME, MACRO_NAME_LENGTH},
+              {m_macroSelect, m_sceneMacroId, m_panelSetupId, m_fs1MacroOn, m_fs2MacroOn, m_fs3MacroOn,
+               m_fs4MacroOn, m_fs1MacroOff, m_fs2MacroOff, m_fs3MacroOff, m_fs4MacroOff});
+}
+
+void TramvelMain::LoadPanelNames()
+{
+    LoadNames(*m_usb, PANEL_COUNT, {PanelAddress, PANEL_RECORD_SIZE, PanelOffset::NAME, NAME_LENGTH},
+              {m_panelSelect});
+}
+
+bool TramvelMain::LoadGlobalOptions()
+{
+    if (!m_globalOptions.Load(m_usb->ReadMemory(GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_SIZE)))
+        return false;
+    m_globalOptionsReadSlot = 0;
+
+    const GlobalOptionsRecord& g = m_globalOptions;
+    m_globalMidiInChannel->SetValue(g.GetMidiInChannel() + 1);
+    m_globalMidiOutChannel->SetValue(g.GetMidiOutChannel() + 1);
+    SelectItem(m_globalFavoriteScene, g.GetFavoriteScene());
+    m_globalExpCalMin->SetValue(static_cast<int>(g.GetExpCalMin()));
+    m_globalExpCalMax->SetValue(static_cast<int>(g.GetExpCalMax()));
+    m_globalLargeDigits->SetValue(g.GetLargeDigits());
+    m_globalSceneNamesFromLinkbox->SetValue(g.GetSceneNamesFromLinkbox());
+    SelectItem(m_globalFavoriteTap, g.GetFavoriteTap());
+    m_globalTapCcEnable->SetValue(g.GetTapCcEnable());
+    m_globalTapCc->SetValue(g.GetTapCc());
+    SelectItem(m_globalExtSwitch1, g.GetExtSwitch1());
+    SelectItem(m_globalExtSwitch2, g.GetExtSwitch2());
+    return true;
+}
+
+bool TramvelMain::LoadScene(int scene)
+{
+    if (!m_scene.Load(m_usb->ReadMemory(SceneAddress(scene), SCENE_RECORD_SIZE), scene))
+        return false;
+    m_sceneReadSlot = scene;
+    m_sceneIdLabel->SetLabel(wxString::Format("%d", scene));
+
+    m_sceneExpCc->SetValue(m_scene.GetExpCc());
+    m_sceneExpMin->SetValue(m_scene.GetExpMin());
+    m_sceneExpMax->SetValue(m_scene.GetExpMax());
+    SelectItem(m_sceneMessageType, m_scene.GetMessageType());
+    SelectItem(m_sceneMacroId, m_scene.GetMacroId());
+    SelectItem(m_sceneMidiChannel, m_scene.GetMidiChannel());
+    m_sceneTempo->SetValue(m_scene.GetTempo());
+    m_sceneClockEnable->SetValue(m_scene.GetClockEnable());
+    return true;
+}
+
+bool TramvelMain::LoadList(int list)
+{
+    if (!m_list.Load(m_usb->ReadMemory(ListAddress(list), LIST_RECORD_SIZE), list))
+        return false;
+    m_listReadSlot = list;
+    m_listIdLabel->SetLabel(wxString::Format("%d", list));
+
+    m_listEntries->Clear();
+    for (int entry : m_list.GetEntries())
+        m_listEntries->Add(entry);
+    if (!m_listEntries->empty())
+        SelectItem(m_listValueName, (*m_listEntries)[0]);
+    RefreshListItems();
+    return true;
+}
+
+bool TramvelMain::LoadMacro(int macro)
+{
+    if (!m_macro.Load(m_usb->ReadMemory(MacroAddress(macro), MACRO_RECORD_SIZE), macro))
+        return false;
+    m_macroIdLabel->SetLabel(wxString::Format("%d", macro));
+
+    m_macroMessages.clear();
+    DecodeMacroMessages();
+    RefreshMacroMessages();
+    return true;
+}
+
+void TramvelMain::DecodeMacroMessages()
+{
+    const std::vector<MidiMessage> messages = DecodeMacroStream(m_macro);
+    m_macroMessages.insert(m_macroMessages.end(), messages.begin(), messages.end());
+}
+
+bool TramvelMain::LoadPanel(int panel)
+{
+    if (!m_panel.Load(m_usb->ReadMemory(PanelAddress(panel), PANEL_RECORD_SIZE), panel))
+        return false;
+    m_panelReadSlot = panel;
+    m_panelIdLabel->SetLabel(wxString::Format("%d", panel));
+
+    m_panelExpCc->SetValue(m_panel.GetExpCc());
+    m_panelExpMin->SetValue(m_panel.GetExpMin());
+    m_panelExpMax->SetValue(m_panel.GetExpMax());
+    m_panelSetupEnable->SetValue(m_panel.GetSetupEnable());
+    SelectItem(m_panelSetupId, m_panel.GetSetupMacroId());
+    SelectItem(m_panelMidiChannel, m_panel.GetMidiChannel());
+    m_panelTempo->SetValue(m_panel.GetTempo());
+    m_panelClockEnable->SetValue(m_panel.GetClockEnable());
+    m_panelTapEnable->SetValue(m_panel.GetTapEnable());
+
+    for (int number = 1; number <= FOOTSWITCH_COUNT; ++number) {
+        const FootswitchRecord fs = m_panel.GetFootswitch(number);
+        const FootswitchControls c = GetFootswitchControls(number);
+        c.name->ChangeValue(fs.GetName());
+        SelectItem(c.action, fs.GetAction());
+        SelectItem(c.state, fs.GetState());
+        SelectItem(c.message, fs.GetMessageType());
+        c.channel->SetValue(fs.GetMidiChannel() + 1);
+        c.onData0->SetValue(fs.GetOnData0());
+        c.onData1->SetValue(fs.GetOnData1());
+        c.offData0->SetValue(fs.GetOffData0());
+        c.offData1->SetValue(fs.GetOffData1());
+        SelectItem(c.macroOn, fs.GetMacroOn());
+        SelectItem(c.macroOff, fs.GetMacroOff());
+    }
+
+    UpdateFootswitch1Enables();
+    UpdateFootswitch2Enables();
+    UpdateFootswitch3Enables();
+    UpdateFootswitch4Enables();
+    return true;
+}
+
+TramvelMain::FootswitchControls TramvelMain::GetFootswitchControls(int number) const
+{
+    switch (number) {
+    case 1:
+        return {m_fs1Name,  m_fs1Action, m_fs1State,   m_fs1Message, m_fs1Channel, m_fs1OnD0,
+                m_fs1OnD1,  m_fs1OffD0,  m_fs1OffD1,   m_fs1MacroOn, m_fs1MacroOff};
+    case 2:
+        return {m_fs2Name,  m_fs2Action, m_fs2State,   m_fs2Message, m_fs2Channel, m_fs2OnD0,
+                m_fs2OnD1,  m_fs2OffD0,  m_fs2OffD1,   m_fs2MacroOn, m_fs2MacroOff};
+    case 3:
+        return {m_fs3Name,  m_fs3Action, m_fs3State,   m_fs3Message, m_fs3Channel, m_fs3OnD0,
+                m_fs3OnD1,  m_fs3OffD0,  m_fs3OffD1,   m_fs3MacroOn, m_fs3MacroOff};
+    default:
+        wxASSERT_MSG(number == 4, "no such footswitch");
+        return {m_fs4Name,  m_fs4Action, m_fs4State,   m_fs4Message, m_fs4Channel, m_fs4OnD0,
+                m_fs4OnD1,  m_fs4OffD0,  m_fs4OffD1,   m_fs4MacroOn, m_fs4MacroOff};
+    }
+}

@@ -1,0 +1,112 @@
+// The writers, the only road by which an edit reaches the controller, and the
+// two list views that show the set list's entries and the macro's messages.
+#include "ui/TramvelMain.h"
+
+#include "config/MacroStream.h"
+#include "device/Tramvel_USB.h"
+
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+
+#include <algorithm>
+
+namespace {
+
+void ReplaceBytes(GlobalOptionsRecord& record, const std::vector<std::uint8_t>& bytes)
+{
+    record.Load(bytes);
+}
+
+template <std::size_t Size>
+void ReplaceBytes(IndexedRecord<Size>& record, const std::vector<std::uint8_t>& bytes)
+{
+    record.Load(bytes, record.GetIndex());
+}
+
+// What a write of `record` to `slot` sends: the held bytes up to `editSize`
+// and, behind them to the end of the last 32-byte block, the bytes that slot
+// itself holds, which the controller would otherwise lose. A record last read
+// from that very slot has them; otherwise the slot is read first, and zeros
+// take their place only where that read fails, never another slot's bytes.
+template <class Record>
+std::vector<std::uint8_t> BytesForSlot(Tramvel_USB& usb, Record& record, int& readSlot, int slot,
+                                       std::uint16_t address, std::size_t editSize)
+{
+    if (readSlot != slot) {
+        std::vector<std::uint8_t> own = usb.ReadMemory(address, Record::RECORD_SIZE);
+        const bool whole = own.size() == Record::RECORD_SIZE;
+        if (!whole)
+            own.assign(Record::RECORD_SIZE, 0);
+        std::copy_n(record.Bytes().begin(), editSize, own.begin());
+        ReplaceBytes(record, own);
+        readSlot = whole ? slot : -1;
+    }
+    return record.BytesToWrite();
+}
+
+} // namespace
+
+void TramvelMain::WriteScene()
+{
+    const std::uint16_t address = SceneAddress(m_currentScene);
+    m_usb->WriteMemory(address, BytesForSlot(*m_usb, m_scene, m_sceneReadSlot, m_currentScene,
+                                             address, SCENE_EDIT_SIZE));
+    m_usb->SelectScene(m_currentScene, 1);
+}
+
+void TramvelMain::WriteGlobalOptions()
+{
+    m_usb->WriteMemory(GLOBAL_OPTIONS_ADDRESS,
+                       BytesForSlot(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0,
+                                    GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_EDIT_SIZE));
+    m_usb->NotifyGlobals(1);
+}
+
+void TramvelMain::WriteList()
+{
+    m_list.SetEntries(std::vector<int>(m_listEntries->begin(), m_listEntries->end()));
+    const std::uint16_t address = ListAddress(m_currentList);
+    m_usb->WriteMemory(address, BytesForSlot(*m_usb, m_list, m_listReadSlot, m_currentList, address,
+                                             LIST_EDIT_SIZE));
+    m_usb->SelectList(m_currentList, 1);
+}
+
+void TramvelMain::WriteMacro()
+{
+    // The whole record goes out: no bytes of the slot are left to keep.
+    m_macro.SetData(EncodeMacroStream(m_macroMessages));
+    m_usb->WriteMemory(MacroAddress(m_currentMacro), m_macro.BytesToWrite());
+}
+
+void TramvelMain::WritePanel()
+{
+    const std::uint16_t address = PanelAddress(m_currentPanel);
+    m_usb->WriteMemory(address, BytesForSlot(*m_usb, m_panel, m_panelReadSlot, m_currentPanel,
+                                             address, PANEL_EDIT_SIZE));
+    m_usb->SelectPanel(m_currentPanel, 1, 0);
+}
+
+void TramvelMain::RefreshListItems()
+{
+    wxArrayString rows;
+    for (int entry : *m_listEntries) {
+        const int scene = entry & 0xFF;
+        wxString row = wxString::Format("%d: ", scene);
+        if (scene < SCENE_COUNT)
+            row += m_sceneSelect->GetString(scene);
+        rows.push_back(row);
+    }
+    m_listEntriesBox->Clear();
+    if (!rows.empty())
+        m_listEntriesBox->Append(rows);
+}
+
+void TramvelMain::RefreshMacroMessages()
+{
+    wxArrayString rows;
+    for (const MidiMessage& message : m_macroMessages)
+        rows.push_back(message.ToDisplayString());
+    m_macroMessagesBox->Clear();
+    if (!rows.empty())
+        m_macroMessagesBox->Append(rows);
+}
