@@ -91,6 +91,28 @@ bool WriteFileIntoMemory(Tramvel_USB& usb, const BackupFile& backup, wxProgressD
     return true;
 }
 
+// What the window shows comes from the restored memory: every name, the
+// global options and item 0 of each kind, which becomes current; where its
+// read fails, the item still held stays current and selected. The
+// controller is then told of its new settings.
+void ReloadRestoredMemory(TramvelMain& frame, wxProgressDialog& progress)
+{
+    progress.Update(85, _("Reading Names..."));
+    frame.LoadSceneNames();
+    frame.LoadListNames();
+    progress.Update(95);
+    frame.LoadMacroNames();
+    frame.LoadPanelNames();
+    frame.LoadGlobalOptions();
+    frame.ShowItem(ItemKind::Scene, 0);
+    frame.ShowItem(ItemKind::List, 0);
+    frame.ShowItem(ItemKind::Macro, 0);
+    frame.ShowItem(ItemKind::Panel, 0);
+    progress.Update(100, _("Completing..."));
+    frame.m_usb->NotifyGlobals(0);
+    frame.m_usb->SelectScene(0, 1);
+}
+
 } // namespace
 
 void TramvelMain::OnCreateBackup(wxCommandEvent& event)
@@ -169,22 +191,7 @@ void TramvelMain::OnLoadBackup(wxCommandEvent& event)
         m_usb->BeginTransfer();
         written = WriteFileIntoMemory(*m_usb, backup, progress);
         if (written) {
-            progress.Update(85, _("Reading Names..."));
-            LoadSceneNames();
-            LoadListNames();
-            progress.Update(95);
-            LoadMacroNames();
-            LoadPanelNames();
-            LoadGlobalOptions();
-            // Item 0 of each kind goes on show and becomes current; where its
-            // read fails, the item still held stays current and selected.
-            ShowItem(ItemKind::Scene, 0);
-            ShowItem(ItemKind::List, 0);
-            ShowItem(ItemKind::Macro, 0);
-            ShowItem(ItemKind::Panel, 0);
-            progress.Update(100, _("Completing..."));
-            m_usb->NotifyGlobals(0);
-            m_usb->SelectScene(0, 1);
+            ReloadRestoredMemory(*this, progress);
             progress.Hide();
             ShowBox(_("Backup File Loaded Successfully!"), _("Load Backup Status"));
         }

@@ -167,6 +167,32 @@ TEST_F(RestoreTest, TheWindowShowsTheRestoredItemZeroOfEveryKind)
     EXPECT_EQ(codes[codes.size() - 2], CMD_SELECT_SCENE);
 }
 
+// An item 0 that cannot be read back leaves its kind's item on show current,
+// so that an edit never writes one item's bytes to another.
+TEST_F(RestoreTest, AnItemZeroThatIsNotReadBackLeavesTheItemOnShowCurrent)
+{
+    TramvelMain& f = CreateFrame();
+    f.ShowItem(ItemKind::Scene, 5);
+    f.ShowItem(ItemKind::List, 3);
+    const auto heldScene = f.m_scene.Bytes();
+    const std::string path = WriteBackup("memory.kvbf", NamedMemory());
+    // BeginTransfer, 2048 writes, 1022 name reads and the global options
+    // come before the first block of scene 0.
+    const int sceneZeroRead = 1 + 2048 + 1022 + 1;
+    Model().ClearRequests();
+    Model().FailRequest(sceneZeroRead, tramvel_sim::Fault::NoReply());
+    Restore(path, "Backup File Loaded Successfully!", "Load Backup Status");
+    const Bytes& failed = Model().Requests().at(sceneZeroRead).buffer;
+    ASSERT_EQ((Bytes{failed[1], failed[2], failed[3]}), (Bytes{CMD_READ_MEMORY, 0x00, 0x00}));
+
+    EXPECT_EQ(f.m_currentScene, 5);
+    EXPECT_EQ(f.m_sceneSelect->GetSelection(), 5);
+    EXPECT_EQ(f.m_scene.Bytes(), heldScene);
+    EXPECT_EQ(f.m_sceneSelect->GetString(5).Trim(), "Restored scene 5");
+    EXPECT_EQ(f.m_currentList, 0);
+    EXPECT_EQ(f.m_listSelect->GetSelection(), 0);
+}
+
 TEST_F(RestoreTest, TheWindowTakesNoInputWhileTheBlocksAreWrittenAndReadBack)
 {
     TramvelMain& f = CreateFrame();
