@@ -1,13 +1,32 @@
 // The About box, from the Help menu and the logo.
-// Until its bodies are written each handler only passes its event on as the
-// finished one will (or keeps it, where the finished one does).
 #include "ui/TramvelMain.h"
+
+#include <wx/aboutdlg.h>
+
+namespace {
+
+const char ABOUT_NAME[] = "Velloway Tramvel Editor";
+// The same version as the window's title.
+const char ABOUT_VERSION[] = "1.0.41";
+const char ABOUT_WEB_SITE[] = "https://www.velloway.example";
+const char ABOUT_NOTICE[] = "(C) Velloway. All rights reserved.";
+
+} // namespace
 
 void TramvelMain::OnAbout(wxCommandEvent&)
 {
+    wxAboutDialogInfo info;
+    info.SetName(ABOUT_NAME);
+    info.SetVersion(ABOUT_VERSION, wxString());
+    // Without a description the box shows the address itself as the link.
+    info.SetWebSite(ABOUT_WEB_SITE, wxString());
+    info.SetCopyright(ABOUT_NOTICE);
+    wxAboutBox(info, nullptr);
 }
 
 void TramvelMain::OnLogoClicked(wxMouseEvent& event)
 {
     event.Skip();
+    wxCommandEvent none;
+    OnAbout(none);
 }

@@ -165,6 +165,7 @@ bool TramvelMain::LoadMacro(int macro)
     m_macroMessages.clear();
     DecodeMacroMessages();
     RefreshMacroMessages();
+    ++m_macroLoadCount;
     return true;
 }
 

@@ -377,6 +377,9 @@ public:
 
     wxArrayInt* m_listEntries = nullptr; // the entries of the set list on show, owned
     std::vector<MidiMessage> m_macroMessages;
+    // Successful macro loads so far: a change begun before a reload (a
+    // reconnect while a dialog is open) can tell that its list is gone.
+    unsigned m_macroLoadCount = 0;
 
     int m_currentScene = 0;
     int m_currentList = 0;

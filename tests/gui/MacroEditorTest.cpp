@@ -4,6 +4,7 @@
 #include "midi/Macro_Editor.h"
 
 #include "support/GuiTest.h"
+#include "support/MacroEditorExpectation.h"
 
 #include <gtest/gtest.h>
 
@@ -26,28 +27,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// Plays the user of a shown Macro_Editor: `act` works its controls, and
-// ShowModal() answers what the dialog's own handlers ended it with. A dialog
-// that `act` leaves open fails the test and answers Cancel.
-class ExpectMacroEditor : public wxExpectModalBase<Macro_Editor, ExpectMacroEditor> {
-public:
-    explicit ExpectMacroEditor(std::function<void(Macro_Editor&)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(Macro_Editor* dialog) const override
-    {
-        dialog->SetReturnCode(0);
-        m_act(*dialog);
-        if (dialog->GetReturnCode() == 0) {
-            ADD_FAILURE() << "the message editor was left open";
-            return wxID_CANCEL;
-        }
-        return dialog->GetReturnCode();
-    }
-
-private:
-    std::function<void(Macro_Editor&)> m_act;
-};
+using tramvel_test::ExpectMacroEditor;
 
 const char SYSEX_ERROR_TEXT[] =
     "Sysex Entry Error.  Please check formatting.  MIDI data bytes should be entered in "

@@ -1,0 +1,27 @@
+#include "config/MacroLimit.h"
+
+#include "config/DeviceMemoryMap.h"
+
+#include <wx/msgdlg.h>
+
+int MacroByteTotal(const std::vector<MidiMessage>& messages)
+{
+    int total = 0;
+    for (const MidiMessage& message : messages)
+        total += message.GetByteLength();
+    return total;
+}
+
+bool AcceptMacroTotal(int total)
+{
+    if (total <= static_cast<int>(MACRO_DATA_LIMIT))
+        return true;
+    ShowMacroLimitBox();
+    return false;
+}
+
+void ShowMacroLimitBox()
+{
+    wxMessageBox("Could not add MIDI Message.  Not enough memory available in this Macro.",
+                 "Macro Limit!", wxOK | wxCENTRE, nullptr);
+}
