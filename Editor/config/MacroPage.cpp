@@ -4,13 +4,12 @@
 // its byte limit and is written at once.
 #include "ui/TramvelMain.h"
 
+#include "config/Clipboard.h"
 #include "config/MacroLimit.h"
 #include "midi/Macro_Editor.h"
 #include "midi/MidiHexText.h"
 
-#include <wx/clipbrd.h>
 #include <wx/combobox.h>
-#include <wx/dataobj.h>
 #include <wx/listbox.h>
 
 namespace {
@@ -82,25 +81,6 @@ void SelectAndFocus(TramvelMain& frame, int row)
 {
     frame.m_macroMessagesBox->SetFocus();
     frame.m_macroMessagesBox->SetSelection(row);
-}
-
-void PutOnClipboard(const wxString& text)
-{
-    if (!wxTheClipboard->Open())
-        return;
-    wxTheClipboard->SetData(new wxTextDataObject(text)); // the clipboard owns it
-    wxTheClipboard->Close();
-}
-
-// The clipboard's plain text; empty when it holds none.
-wxString ClipboardText()
-{
-    wxTextDataObject data;
-    if (wxTheClipboard->Open()) {
-        wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-    }
-    return data.GetText();
 }
 
 // The message at the start of a pasted text. A System Exclusive message must

@@ -24,13 +24,17 @@ TEST_F(ControlEventsTest, HelpersReachTheHandlersOfTheirControls)
     };
     const Case cases[] = {
         {"choice", [&] { return SelectChoice(f.m_sceneMidiChannel, 3); }, true},
-        {"ID box item", [&] { return SelectComboItem(f.m_sceneSelect, 5); }, true},
+        // A macro: choosing a scene would load it over the scene controls.
+        {"ID box item", [&] { return SelectComboItem(f.m_macroSelect, 5); }, true},
         {"ID box Enter", [&] { return EnterText(f.m_listSelect, "Name"); }, true},
         {"spin", [&] { return SetSpin(f.m_sceneExpCc, 12); }, true},
         {"tempo arrows", [&] { return SetSpinDouble(f.m_sceneTempo, 120.5); }, true},
         {"tempo Enter", [&] { return EnterText(f.m_panelTempo, "99"); }, false},
         {"check box", [&] { return SetCheck(f.m_panelTapEnable, true); }, true},
-        {"Add keeps an event it did not use", [&] { return ClickButton(f.m_listAddButton); }, false},
+        {"Add keeps an event it did not use", [&] {
+             f.m_listValueName->SetSelection(wxNOT_FOUND); // no scene to add
+             return ClickButton(f.m_listAddButton);
+         }, false},
         {"Remove", [&] { return ClickButton(f.m_listRemoveButton); }, true},
         {"list row", [&] { return SelectListRow(f.m_listEntriesBox, 1); }, true},
         {"footswitch name Enter", [&] { return EnterText(f.m_fs2Name, "AB"); }, true},
@@ -44,7 +48,7 @@ TEST_F(ControlEventsTest, HelpersReachTheHandlersOfTheirControls)
 
     // The controls took the values, within their ranges.
     EXPECT_EQ(3, f.m_sceneMidiChannel->GetSelection());
-    EXPECT_EQ(5, f.m_sceneSelect->GetSelection());
+    EXPECT_EQ(5, f.m_macroSelect->GetSelection());
     EXPECT_EQ(12, f.m_sceneExpCc->GetValue());
     EXPECT_DOUBLE_EQ(120.5, f.m_sceneTempo->GetValue());
     EXPECT_TRUE(f.m_panelTapEnable->GetValue());
