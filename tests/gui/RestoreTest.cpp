@@ -165,6 +165,16 @@ TEST_F(RestoreTest, TheWindowShowsTheRestoredItemZeroOfEveryKind)
     EXPECT_EQ(Bytes(select[0].begin(), select[0].begin() + 3), (Bytes{CMD_SELECT_SCENE, 0, 1}));
     EXPECT_EQ(codes[codes.size() - 3], CMD_NOTIFY_GLOBALS);
     EXPECT_EQ(codes[codes.size() - 2], CMD_SELECT_SCENE);
+
+    // The next scene edit goes to scene 0 and selects it on the controller.
+    Model().ClearRequests();
+    SetSpin(f.m_sceneExpCc, 42);
+    EXPECT_EQ(Memory(SceneAddress(0) + 35, 1), Bytes{42});
+    EXPECT_EQ(Memory(SceneAddress(5) + 3, 32), Bytes(restored.begin() + SceneAddress(5) + 3,
+                                                      restored.begin() + SceneAddress(5) + 35));
+    const std::vector<Bytes> selected = ReportsWithCode(CMD_SELECT_SCENE);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0][1], 0);
 }
 
 // An item 0 that cannot be read back leaves its kind's item on show current,
