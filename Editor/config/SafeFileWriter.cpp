@@ -72,6 +72,11 @@ bool SafeFileWriter::Open()
     m_failed = false;
     if (m_target.empty() || m_target.back() == '/')
         return false;
+    // What could not be opened for writing in place is not replaced either:
+    // a folder of that name, or a file the user may not write.
+    struct stat target;
+    if (stat(m_target.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || access(m_target.c_str(), W_OK) != 0))
+        return false;
     // A shortened name keeps the temporary file's name within the folder's limit.
     const std::string stem = DirectoryOf(m_target) + "/." + NameOf(m_target).substr(0, 200) + ".";
     // The mode 0666 lets the umask decide a new file's permissions, as for any

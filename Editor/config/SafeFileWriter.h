@@ -17,7 +17,8 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // Creates the temporary file; false when the folder takes no new file.
+    // Creates the temporary file; false when the folder takes no new file,
+    // or when the target is there but is no file the user may write.
     bool Open();
     // False once any write has failed; later writes do nothing.
     bool Write(const void* data, std::size_t size);

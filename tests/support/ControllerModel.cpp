@@ -123,6 +123,7 @@ void ControllerModel::Reset()
     m_log.clear();
     m_calls = HidCalls{};
     m_exitHook = nullptr;
+    m_requestObserver = nullptr;
 }
 
 Controller& ControllerModel::GetController(int device)
@@ -365,6 +366,10 @@ int ControllerModel::Write(int handleId, const uint8_t* data, size_t length)
     std::optional<Fault> fault = TakeFault(code);
     m_log.push_back({Bytes(data, data + length), code, false,
                      found != m_handles.end() ? found->second.device : -1, m_now});
+    if (m_requestObserver) {
+        const LoggedRequest request = m_log.back(); // the observer may add to the log
+        m_requestObserver(request);
+    }
 
     if (found == m_handles.end())
         return -1;

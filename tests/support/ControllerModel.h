@@ -145,6 +145,13 @@ public:
     std::vector<LoggedRequest> RequestsWithCode(uint8_t code) const;
     int CountRequests(uint8_t code) const;
     void ClearRequests() { m_log.clear(); }
+    // Called with every request as it is written, before the controller acts
+    // on it, so that a test can look at the editor in the middle of a
+    // transfer. Reset() removes it.
+    void SetRequestObserver(std::function<void(const LoggedRequest&)> observer)
+    {
+        m_requestObserver = std::move(observer);
+    }
     const HidCalls& Calls() const { return m_calls; }
     int OpenHandleCount() const { return static_cast<int>(m_handles.size()); }
     // Input reports that arrived (or will) and nobody has read yet.
@@ -219,6 +226,7 @@ private:
     std::vector<LoggedRequest> m_log;
     HidCalls m_calls;
     std::function<void()> m_exitHook;
+    std::function<void(const LoggedRequest&)> m_requestObserver;
 };
 
 // The backup file format: one line per 32-byte block, 64 upper-case hex

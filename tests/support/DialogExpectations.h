@@ -18,6 +18,8 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <functional>
+
 namespace tramvel_test {
 
 namespace detail {
@@ -50,6 +52,15 @@ public:
     {
     }
 
+    // Also runs `shown` while the box is up, before it is answered: to look
+    // at what the program did before it asked.
+    ExpectMessageBox WhenShown(std::function<void()> shown) const
+    {
+        ExpectMessageBox copy(*this);
+        copy.m_shown = std::move(shown);
+        return copy;
+    }
+
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
@@ -59,6 +70,8 @@ protected:
         if (!m_caption.empty()) {
             EXPECT_EQ(dialog->GetTitle().utf8_string(), m_caption.utf8_string());
         }
+        if (m_shown)
+            m_shown();
         return m_answer;
     }
     wxString GetDefaultDescription() const override
@@ -70,6 +83,7 @@ private:
     int m_answer;
     wxString m_message;
     wxString m_caption;
+    std::function<void()> m_shown;
 };
 
 // Answers a file dialog with a path. On GTK the stock expectation's SetPath

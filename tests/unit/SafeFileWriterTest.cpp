@@ -1,14 +1,13 @@
 #include "config/SafeFileWriter.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +67,9 @@ TEST(SafeFileWriter, ATargetThatIsADirectoryStaysAndNothingIsLeft)
     const std::string folder = dir.File("folder.kvbf");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     dir.Write("folder.kvbf/inside", "kept");
+    // Refused before anything is written, as an open in place would be.
+    SafeFileWriter writer(folder);
+    EXPECT_FALSE(writer.Open());
     EXPECT_FALSE(WriteFileSafely(folder, "data"));
     EXPECT_EQ(ScratchDirectory::Read(folder + "/inside"), "kept");
     EXPECT_EQ(dir.Entries(), Names{"folder.kvbf"});
@@ -82,6 +84,19 @@ TEST(SafeFileWriter, AMissingFolderFailsAtOnce)
     EXPECT_FALSE(writer.Commit());
     EXPECT_TRUE(dir.Entries().empty());
     EXPECT_FALSE(WriteFileSafely("", "x"));
+}
+
+TEST(SafeFileWriter, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    ScratchDirectory dir;
+    const std::string path = dir.Write("backup.kvbf", "old");
+    chmod(path.c_str(), 0444);
+    SafeFileWriter writer(path);
+    EXPECT_FALSE(writer.Open());
+    EXPECT_EQ(ScratchDirectory::Read(path), "old");
+    EXPECT_EQ(dir.Entries(), Names{"backup.kvbf"});
 }
 
 TEST(SafeFileWriter, AFolderThatTakesNoFileLeavesTheOldOne)
@@ -105,21 +120,15 @@ TEST(SafeFileWriter, AFailedWriteLeavesTheOldFileIntact)
     const std::string old(5000, 'o');
     const std::string path = dir.Write("backup.kvbf", old);
 
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-
-    SafeFileWriter writer(path);
-    const bool opened = writer.Open();
-    const bool firstWrite = writer.Write(std::string(3000, 'n'));
-    const bool secondWrite = writer.Write(std::string(3000, 'n'));
-    const bool committed = writer.Commit();
-
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool opened, firstWrite, secondWrite, committed;
+    {
+        FileSizeLimit limit(4096);
+        SafeFileWriter writer(path);
+        opened = writer.Open();
+        firstWrite = writer.Write(std::string(3000, 'n'));
+        secondWrite = writer.Write(std::string(3000, 'n'));
+        committed = writer.Commit();
+    }
 
     EXPECT_TRUE(opened);
     EXPECT_TRUE(firstWrite);
