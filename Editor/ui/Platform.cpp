@@ -1,43 +1,42 @@
 #include "ui/Platform.h"
 
 #include <clocale>
-#include <cstring>
 #include <initializer_list>
 #include <strings.h>
 
-#ifdef __APPLE__
-#include <ApplicationServices/ApplicationServices.h>
-// Makes a process started from outside an application bundle a foreground
-// application; CoreGraphics exports it without declaring it.
-extern "C" OSErr CPSEnableForegroundOperation(ProcessSerialNumber* psn);
-#else
 #include <langinfo.h>
-#endif
-
-void BringProcessToFront()
-{
-#ifdef __APPLE__
-    ProcessSerialNumber psn;
-    GetCurrentProcess(&psn);
-    CPSEnableForegroundOperation(&psn);
-    SetFrontProcess(&psn);
-#endif
-}
 
 namespace {
 
+// A process here is in the foreground as soon as its window shows.
+class NoForegroundCalls : public ForegroundProcessCalls {
+public:
+    ProcessSerialNumber GetCurrentProcess() override { return {}; }
+    void EnableForegroundOperation(const ProcessSerialNumber&) override {}
+    void SetFrontProcess(const ProcessSerialNumber&) override {}
+};
+
+
 bool CharacterLocaleIsUtf8()
 {
-#ifdef __APPLE__
-    const char* name = std::setlocale(LC_CTYPE, nullptr);
-    return name && (std::strstr(name, "UTF-8") || std::strstr(name, "utf8"));
-#else
     const char* codeset = nl_langinfo(CODESET);
     return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
-#endif
 }
 
 } // namespace
+
+ForegroundProcessCalls& PlatformForegroundCalls()
+{
+    static NoForegroundCalls calls;
+    return calls;
+}
+
+void BringProcessToFront(ForegroundProcessCalls& calls)
+{
+    const ProcessSerialNumber process = calls.GetCurrentProcess();
+    calls.EnableForegroundOperation(process);
+    calls.SetFrontProcess(process);
+}
 
 bool UseUtf8CharacterLocale()
 {
