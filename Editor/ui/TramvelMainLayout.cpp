@@ -3,6 +3,7 @@
 #include "ui/TramvelMainLayout.h"
 
 #include "ui/ControlIds.h"
+#include "ui/FixedWidthSpin.h"
 #include "ui/TramvelMain.h"
 #include "ui/wxvyStatusLabel.h"
 
@@ -15,6 +16,8 @@
 #include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace layout {
 
@@ -107,8 +110,23 @@ wxComboBox* IdRow(wxWindow* parent, wxSizer* group, int rowFlags, wxStaticText*&
 wxSpinCtrl* Spin(wxWindow* parent, int id, const char* text, int width, int min, int max,
                  int initial)
 {
-    return new wxSpinCtrl(parent, id, text, wxDefaultPosition, wxSize(width, -1), wxSP_ARROW_KEYS,
-                          min, max, initial);
+    return new FixedWidthSpin<wxSpinCtrl>(parent, id, text, wxDefaultPosition, wxSize(width, -1),
+                                          wxSP_ARROW_KEYS, min, max, initial);
+}
+
+wxSpinCtrlDouble* TempoSpin(wxWindow* parent, int id, const char* text, double initial)
+{
+    auto* tempo = new FixedWidthSpin<wxSpinCtrlDouble>(parent, id, text, wxDefaultPosition, wxSize(70, -1),
+                                                       wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400,
+                                                       initial, 1);
+    // The frame's 0.01 steps need two decimals (see TramvelMain::Create).
+    tempo->SetDigits(2);
+#ifdef __WXGTK3__
+    // "400.00" and the two step buttons do not fit into 70 pixels on GTK:
+    // the box takes the least width that holds them.
+    tempo->SetMinSize(wxSize(std::max(70, tempo->GetBestSize().x), -1));
+#endif
+    return tempo;
 }
 
 wxChoice* Choice(wxWindow* parent, int id, int width, const ItemTexts& items)

@@ -10,6 +10,7 @@ class wxBitmapButton;
 class wxChoice;
 class wxComboBox;
 class wxSpinCtrl;
+class wxSpinCtrlDouble;
 class wxItemContainerImmutable;
 
 namespace layout {
@@ -46,6 +47,9 @@ auto LabelledControl(wxWindow* parent, wxSizer* group, const char* label, int la
 // A spin control with arrow keys, of the given width and the toolkit's height.
 wxSpinCtrl* Spin(wxWindow* parent, int id, const char* text, int width, int min, int max,
                  int initial);
+
+// A tempo control: 10 to 400 beats per minute, 70 pixels wide, Enter reported.
+wxSpinCtrlDouble* TempoSpin(wxWindow* parent, int id, const char* text, double initial);
 
 // An import or export button: no image until the frame sets one, a tool tip.
 wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip);

@@ -58,8 +58,7 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
         });
 
     m_panelTempo = layout::LabelledControl(this, column, "Tempo (BPM)", 5, "panel_tempo", [&] {
-        return new wxSpinCtrlDouble(this, ID_PANEL_TEMPO, "120", wxDefaultPosition, wxSize(70, -1),
-                                    wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400, 120, 1);
+        return layout::TempoSpin(this, ID_PANEL_TEMPO, "120", 120);
     });
 
     m_panelClockEnable = new wxCheckBox(this, ID_PANEL_CLOCK_ENABLE, _("Enable MIDI Clock Output"));

@@ -61,8 +61,7 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
         });
 
     m_sceneTempo = layout::LabelledControl(this, group, "Tempo (BPM)", 5, "scene_tempo", [&] {
-        return new wxSpinCtrlDouble(this, ID_SCENE_TEMPO, "10", wxDefaultPosition, wxSize(70, -1),
-                                    wxSP_ARROW_KEYS | wxTE_PROCESS_ENTER, 10, 400, 10, 1);
+        return layout::TempoSpin(this, ID_SCENE_TEMPO, "10", 10);
     });
 
     m_sceneClockEnable = new wxCheckBox(this, ID_SCENE_CLOCK_ENABLE, _("Enable MIDI Clock Output"));

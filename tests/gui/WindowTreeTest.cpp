@@ -327,7 +327,14 @@ TEST_F(MainWindowTest, TempoBoxes)
         EXPECT_EQ(10, tempo->GetMin());
         EXPECT_EQ(400, tempo->GetMax());
         EXPECT_EQ(initial, tempo->GetValue());
+        // 70 pixels, or on GTK the least width that holds "400.00" and the
+        // two step buttons, which 70 does not.
+#ifdef __WXGTK3__
+        EXPECT_GE(tempo->GetSize().x, 70);
+        EXPECT_LE(tempo->GetSize().x, 100);
+#else
         EXPECT_EQ(70, tempo->GetSize().x);
+#endif
         EXPECT_TRUE(tempo->HasFlag(wxSP_ARROW_KEYS));
         EXPECT_TRUE(tempo->HasFlag(wxTE_PROCESS_ENTER));
         // One arrow step is 0.01. GTK rounds each step to the decimals shown,
