@@ -1,11 +1,8 @@
-// Helpers of the page tests: the simulated controller's request log as short
-// lines (memory blocks by command and address, "B1 0140"; the select and
-// notify commands with their parameters in decimal, "B2 5 1", "B6 0 1"), and
-// a table row for one edit of a record's bytes.
+// Helpers of the page tests: a table row for one edit of a record's bytes,
+// beside the request log's short lines (support/RequestTraffic.h).
 #pragma once
 
-#include "device/Tramvel_USB.h"
-#include "support/ControllerModel.h"
+#include "support/RequestTraffic.h"
 
 #include <wx/string.h>
 
@@ -17,48 +14,6 @@
 class TramvelMain;
 
 namespace tramvel_test {
-
-inline std::string DescribeRequest(const tramvel_sim::LoggedRequest& request)
-{
-    const std::vector<uint8_t>& b = request.buffer; // report id first, then the command
-    switch (request.code) {
-    case CMD_READ_MEMORY:
-    case CMD_WRITE_MEMORY:
-        return wxString::Format("%02X %04X", b[1], b[2] << 8 | b[3]).ToStdString();
-    case CMD_SELECT_SCENE:
-    case CMD_SELECT_LIST:
-    case CMD_NOTIFY_GLOBALS:
-        return wxString::Format("%02X %d %d", b[1], b[2], b[3]).ToStdString();
-    case CMD_SELECT_PANEL:
-        return wxString::Format("%02X %d %d %d", b[1], b[2], b[3], b[4]).ToStdString();
-    default:
-        return wxString::Format("%02X", b[1]).ToStdString();
-    }
-}
-
-// Everything sent since the log was last cleared.
-inline std::vector<std::string> Traffic()
-{
-    std::vector<std::string> lines;
-    for (const tramvel_sim::LoggedRequest& request : tramvel_sim::ControllerModel::Instance().Requests())
-        lines.push_back(DescribeRequest(request));
-    return lines;
-}
-
-// The lines of a memory command over `size` bytes from `address`, block by block.
-inline std::vector<std::string> Blocks(uint8_t code, int address, int size)
-{
-    std::vector<std::string> lines;
-    for (int offset = 0; offset < size; offset += MEMORY_BLOCK_SIZE)
-        lines.push_back(wxString::Format("%02X %04X", code, address + offset).ToStdString());
-    return lines;
-}
-
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // One control edit: what it does to the frame's controls (returning whether
 // the event went on) and the bytes it stores from `offset` of its record.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/MainFrameFixture.h"
+#include "support/RequestTraffic.h"
 
 #include <wx/string.h>
 
@@ -47,25 +48,6 @@ inline tramvel_sim::Bytes MarkedPanel(int panel, const wxString& name)
         r.SetFootswitch(k, fs);
     }
     return tramvel_sim::Bytes(r.Bytes().begin(), r.Bytes().end());
-}
-
-// The requests since the log was last cleared, one line each: memory
-// commands with their address, select commands with their three bytes.
-inline std::vector<std::string> Traffic()
-{
-    std::vector<std::string> lines;
-    for (const tramvel_sim::LoggedRequest& r : tramvel_sim::ControllerModel::Instance().Requests()) {
-        // buffer[0] is the report id, buffer[1] the command code.
-        wxString line;
-        if (r.code == CMD_READ_MEMORY || r.code == CMD_WRITE_MEMORY)
-            line.Printf("%02X %04X", r.code, r.buffer[2] << 8 | r.buffer[3]);
-        else if (r.code == CMD_SELECT_PANEL)
-            line.Printf("%02X %d %d %d", r.code, r.buffer[2], r.buffer[3], r.buffer[4]);
-        else
-            line.Printf("%02X", r.code);
-        lines.push_back(line.ToStdString());
-    }
-    return lines;
 }
 
 // One write of panel `panel`: its 108 bytes in four blocks, then the select
