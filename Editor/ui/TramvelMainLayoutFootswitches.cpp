@@ -1,5 +1,6 @@
 // The four footswitch columns at the right of the bottom row. Column 1 also
 // carries the row labels, which name the rows of all four.
+#include "config/DeviceMemoryMap.h"
 #include "ui/ChoiceItems.h"
 #include "ui/ControlIds.h"
 #include "ui/TramvelMain.h"
@@ -9,6 +10,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -50,6 +52,14 @@ public:
         auto* name = new wxTextCtrl(m_frame, id, wxGetTranslation("SW" + std::to_string(number)),
                                     wxDefaultPosition, wxSize(40, -1), wxTE_PROCESS_ENTER);
         name->SetName(m_prefix + "name");
+#ifdef __WXGTK3__
+        // GTK's entry padding leaves 40 pixels room for two and a half
+        // letters: the box takes the least width that shows a whole name.
+        // Before the window is realised GTK reports less padding than it
+        // draws with, so the measure holds one letter more.
+        const wxString widest(wxUniChar('W'), FOOTSWITCH_NAME_LENGTH + 1);
+        name->SetMinSize(wxSize(std::max(40, name->GetSizeFromTextSize(name->GetTextExtent(widest)).x), -1));
+#endif
         row->Add(name, 0, MIDDLE, 2);
         if (m_labelled)
             row->Add(15, 5, 0, MIDDLE, 5);

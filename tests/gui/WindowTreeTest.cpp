@@ -3,6 +3,7 @@
 // items, initial values and sizes of the controls that have them.
 #include "MainWindowFixture.h"
 
+#include "config/DeviceMemoryMap.h"
 #include "device/Tramvel_USB.h"
 #include "ui/wxvyStatusLabel.h"
 
@@ -454,7 +455,14 @@ TEST_F(MainWindowTest, OtherControlsAsBuilt)
     }
 
     for (wxTextCtrl* name : {f.m_fs1Name, f.m_fs2Name, f.m_fs3Name, f.m_fs4Name}) {
+        // 40 pixels, or on GTK the least width that shows a whole name.
+#ifdef __WXGTK3__
+        const wxString widest(wxUniChar('W'), FOOTSWITCH_NAME_LENGTH);
+        EXPECT_GE(name->GetSize().x, name->GetSizeFromTextSize(name->GetTextExtent(widest)).x);
+        EXPECT_LE(name->GetSize().x, 80);
+#else
         EXPECT_EQ(40, name->GetSize().x);
+#endif
         EXPECT_TRUE(name->HasFlag(wxTE_PROCESS_ENTER));
         EXPECT_TRUE(name->IsEnabled());
     }
