@@ -13,7 +13,15 @@ bool DeviceRecord<Size>::Assign(const std::vector<std::uint8_t>& bytes)
     if (bytes.size() != Size)
         return false;
     std::copy(bytes.begin(), bytes.end(), m_bytes.begin());
+    m_edited.reset();
     return true;
+}
+
+template <std::size_t Size>
+void DeviceRecord<Size>::MarkEdited(std::size_t offset, std::size_t width)
+{
+    for (std::size_t i = offset; i < offset + width && i < Size; ++i)
+        m_edited.set(i);
 }
 
 template <std::size_t Size>
@@ -34,6 +42,7 @@ void DeviceRecord<Size>::SetUInt16(std::size_t offset, unsigned value)
 {
     m_bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
     m_bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    MarkEdited(offset, 2);
 }
 
 template <std::size_t Size>
@@ -55,6 +64,7 @@ void DeviceRecord<Size>::SetFloat(std::size_t offset, double value)
     std::memcpy(&bits, &single, sizeof bits);
     for (int i = 0; i < 4; ++i)
         m_bytes[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    MarkEdited(offset, 4);
 }
 
 template <std::size_t Size>
@@ -68,6 +78,7 @@ void DeviceRecord<Size>::SetName(std::size_t offset, std::size_t width, const wx
 {
     const std::vector<std::uint8_t> field = NameToBytes(name, width);
     std::copy(field.begin(), field.end(), m_bytes.begin() + offset);
+    MarkEdited(offset, width);
 }
 
 template <std::size_t Size>
@@ -75,7 +86,7 @@ bool IndexedRecord<Size>::Load(const std::vector<std::uint8_t>& bytes, int index
 {
     if (!this->Assign(bytes))
         return false;
-    this->SetByte(RECORD_INDEX_OFFSET, index);
+    this->m_bytes[RECORD_INDEX_OFFSET] = static_cast<std::uint8_t>(index & 0xFF);
     return true;
 }
 
@@ -128,6 +139,7 @@ void MacroRecord::SetData(const std::vector<std::uint8_t>& stream)
     const std::size_t count = std::min(stream.size(), MACRO_DATA_SIZE);
     std::fill_n(m_bytes.begin() + MacroOffset::DATA, MACRO_DATA_SIZE, 0);
     std::copy_n(stream.begin(), count, m_bytes.begin() + MacroOffset::DATA);
+    MarkEdited(MacroOffset::DATA, MACRO_DATA_SIZE);
     SetByte(MacroOffset::COUNT, static_cast<int>(count));
 }
 
@@ -145,5 +157,9 @@ FootswitchRecord PanelRecord::GetFootswitch(int number) const
 void PanelRecord::SetFootswitch(int number, const FootswitchRecord& footswitch)
 {
     wxCHECK_RET(number >= 1 && number <= FOOTSWITCH_COUNT, "no such footswitch");
-    std::copy(footswitch.Bytes().begin(), footswitch.Bytes().end(), m_bytes.begin() + FootswitchOffset(number));
+    const std::size_t offset = FootswitchOffset(number);
+    std::copy(footswitch.Bytes().begin(), footswitch.Bytes().end(), m_bytes.begin() + offset);
+    for (std::size_t i = 0; i < FOOTSWITCH_RECORD_SIZE; ++i)
+        if (footswitch.EditedBytes().test(i))
+            MarkEdited(offset + i, 1);
 }

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     static constexpr std::size_t RECORD_SIZE = Size;
 
     const std::array<std::uint8_t, Size>& Bytes() const { return m_bytes; }
+    // The bytes of the fields set since the last load: what an edit changed
+    // in a copy that was never read from the slot it goes to.
+    const std::bitset<Size>& EditedBytes() const { return m_edited; }
 
 protected:
     // Takes a device read only when it returned the whole record.
@@ -28,10 +32,14 @@ protected:
     std::vector<std::uint8_t> BytesForEditSize(std::size_t editSize) const;
 
     std::uint8_t GetByte(std::size_t offset) const { return m_bytes[offset]; }
-    void SetByte(std::size_t offset, int value) { m_bytes[offset] = static_cast<std::uint8_t>(value & 0xFF); }
+    void SetByte(std::size_t offset, int value)
+    {
+        m_bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
+        MarkEdited(offset, 1);
+    }
     int GetSignedByte(std::size_t offset) const { return static_cast<std::int8_t>(m_bytes[offset]); }
     bool GetFlag(std::size_t offset) const { return m_bytes[offset] != 0; }
-    void SetFlag(std::size_t offset, bool set) { m_bytes[offset] = set ? 1 : 0; }
+    void SetFlag(std::size_t offset, bool set) { SetByte(offset, set ? 1 : 0); }
     unsigned GetUInt16(std::size_t offset) const;
     void SetUInt16(std::size_t offset, unsigned value);
     float GetFloat(std::size_t offset) const;
@@ -39,7 +47,10 @@ protected:
     wxString GetName(std::size_t offset, std::size_t width) const;
     void SetName(std::size_t offset, std::size_t width, const wxString& name);
 
+    void MarkEdited(std::size_t offset, std::size_t width);
+
     std::array<std::uint8_t, Size> m_bytes{};
+    std::bitset<Size> m_edited;
 };
 
 // Scene, list, panel and macro records carry their own index in byte 2.

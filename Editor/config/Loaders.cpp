@@ -105,7 +105,12 @@ bool TramvelMain::LoadGlobalOptions()
     if (!m_globalOptions.Load(m_usb->ReadMemory(GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_SIZE)))
         return false;
     m_globalOptionsReadSlot = 0;
+    ShowGlobalOptionsRecord();
+    return true;
+}
 
+void TramvelMain::ShowGlobalOptionsRecord()
+{
     const GlobalOptionsRecord& g = m_globalOptions;
     m_globalMidiInChannel->SetValue(g.GetMidiInChannel() + 1);
     m_globalMidiOutChannel->SetValue(g.GetMidiOutChannel() + 1);
@@ -119,7 +124,6 @@ bool TramvelMain::LoadGlobalOptions()
     m_globalTapCc->SetValue(g.GetTapCc());
     SelectItem(m_globalExtSwitch1, g.GetExtSwitch1());
     SelectItem(m_globalExtSwitch2, g.GetExtSwitch2());
-    return true;
 }
 
 bool TramvelMain::LoadScene(int scene)
@@ -128,7 +132,12 @@ bool TramvelMain::LoadScene(int scene)
         return false;
     m_sceneReadSlot = scene;
     m_sceneIdLabel->SetLabel(wxString::Format("%d", scene));
+    ShowSceneRecord();
+    return true;
+}
 
+void TramvelMain::ShowSceneRecord()
+{
     m_sceneExpCc->SetValue(m_scene.GetExpCc());
     m_sceneExpMin->SetValue(m_scene.GetExpMin());
     m_sceneExpMax->SetValue(m_scene.GetExpMax());
@@ -137,7 +146,6 @@ bool TramvelMain::LoadScene(int scene)
     SelectItem(m_sceneMidiChannel, m_scene.GetMidiChannel());
     m_sceneTempo->SetValue(m_scene.GetTempo());
     m_sceneClockEnable->SetValue(m_scene.GetClockEnable());
-    return true;
 }
 
 bool TramvelMain::LoadList(int list)
@@ -181,7 +189,12 @@ bool TramvelMain::LoadPanel(int panel)
         return false;
     m_panelReadSlot = panel;
     m_panelIdLabel->SetLabel(wxString::Format("%d", panel));
+    ShowPanelRecord();
+    return true;
+}
 
+void TramvelMain::ShowPanelRecord()
+{
     m_panelExpCc->SetValue(m_panel.GetExpCc());
     m_panelExpMin->SetValue(m_panel.GetExpMin());
     m_panelExpMax->SetValue(m_panel.GetExpMax());
@@ -212,7 +225,6 @@ bool TramvelMain::LoadPanel(int panel)
     UpdateFootswitch2Enables();
     UpdateFootswitch3Enables();
     UpdateFootswitch4Enables();
-    return true;
 }
 
 TramvelMain::FootswitchControls TramvelMain::GetFootswitchControls(int number) const

@@ -12,36 +12,46 @@
 
 namespace {
 
-void ReplaceBytes(GlobalOptionsRecord& record, const std::vector<std::uint8_t>& bytes)
+void ReplaceBytes(GlobalOptionsRecord& record, const std::vector<std::uint8_t>& bytes, int)
 {
     record.Load(bytes);
 }
 
 template <std::size_t Size>
-void ReplaceBytes(IndexedRecord<Size>& record, const std::vector<std::uint8_t>& bytes)
+void ReplaceBytes(IndexedRecord<Size>& record, const std::vector<std::uint8_t>& bytes, int slot)
 {
-    record.Load(bytes, record.GetIndex());
+    record.Load(bytes, slot);
 }
 
 // What a write of `record` to `slot` sends: the held bytes up to `editSize`
 // and, behind them to the end of the last 32-byte block, the bytes that slot
 // itself holds, which the controller would otherwise lose. A record last read
-// from that very slot has them; otherwise the slot is read first, and zeros
-// take their place only where that read fails, never another slot's bytes.
+// from that very slot has them; otherwise the slot is read first and only the
+// fields edited since are laid over it: the rest of the held copy was never
+// the slot's (all zeros before the first load) and would wipe its settings.
+// Where that read fails, zeros stand behind the held bytes, never another
+// slot's. Returns whether the held copy is now the slot's own read.
 template <class Record>
-std::vector<std::uint8_t> BytesForSlot(Tramvel_USB& usb, Record& record, int& readSlot, int slot,
-                                       std::uint16_t address, std::size_t editSize)
+bool BytesForSlot(Tramvel_USB& usb, Record& record, int& readSlot, int slot, std::uint16_t address,
+                  std::size_t editSize, std::vector<std::uint8_t>& bytes)
 {
+    bool merged = false;
     if (readSlot != slot) {
         std::vector<std::uint8_t> own = usb.ReadMemory(address, Record::RECORD_SIZE);
-        const bool whole = own.size() == Record::RECORD_SIZE;
-        if (!whole)
+        merged = own.size() == Record::RECORD_SIZE;
+        if (merged) {
+            for (std::size_t i = 0; i < editSize; ++i)
+                if (record.EditedBytes().test(i))
+                    own[i] = record.Bytes()[i];
+        } else {
             own.assign(Record::RECORD_SIZE, 0);
-        std::copy_n(record.Bytes().begin(), editSize, own.begin());
-        ReplaceBytes(record, own);
-        readSlot = whole ? slot : -1;
+            std::copy_n(record.Bytes().begin(), editSize, own.begin());
+        }
+        ReplaceBytes(record, own, slot);
+        readSlot = merged ? slot : -1;
     }
-    return record.BytesToWrite();
+    bytes = record.BytesToWrite();
+    return merged;
 }
 
 } // namespace
@@ -49,25 +59,35 @@ std::vector<std::uint8_t> BytesForSlot(Tramvel_USB& usb, Record& record, int& re
 void TramvelMain::WriteScene()
 {
     const std::uint16_t address = SceneAddress(m_currentScene);
-    m_usb->WriteMemory(address, BytesForSlot(*m_usb, m_scene, m_sceneReadSlot, m_currentScene,
-                                             address, SCENE_EDIT_SIZE));
+    std::vector<std::uint8_t> bytes;
+    const bool merged = BytesForSlot(*m_usb, m_scene, m_sceneReadSlot, m_currentScene, address,
+                                     SCENE_EDIT_SIZE, bytes);
+    m_usb->WriteMemory(address, bytes);
     m_usb->SelectScene(m_currentScene, 1);
+    // The page shows what the slot holds now, not the copy it never read.
+    if (merged)
+        ShowSceneRecord();
 }
 
 void TramvelMain::WriteGlobalOptions()
 {
-    m_usb->WriteMemory(GLOBAL_OPTIONS_ADDRESS,
-                       BytesForSlot(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0,
-                                    GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_EDIT_SIZE));
+    std::vector<std::uint8_t> bytes;
+    const bool merged = BytesForSlot(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0,
+                                     GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_EDIT_SIZE, bytes);
+    m_usb->WriteMemory(GLOBAL_OPTIONS_ADDRESS, bytes);
     m_usb->NotifyGlobals(1);
+    if (merged)
+        ShowGlobalOptionsRecord();
 }
 
 void TramvelMain::WriteList()
 {
     m_list.SetEntries(std::vector<int>(m_listEntries->begin(), m_listEntries->end()));
     const std::uint16_t address = ListAddress(m_currentList);
-    m_usb->WriteMemory(address, BytesForSlot(*m_usb, m_list, m_listReadSlot, m_currentList, address,
-                                             LIST_EDIT_SIZE));
+    std::vector<std::uint8_t> bytes;
+    // The entries shown are the whole of what a list edit sets: nothing to show again.
+    BytesForSlot(*m_usb, m_list, m_listReadSlot, m_currentList, address, LIST_EDIT_SIZE, bytes);
+    m_usb->WriteMemory(address, bytes);
     m_usb->SelectList(m_currentList, 1);
 }
 
@@ -81,9 +101,13 @@ void TramvelMain::WriteMacro()
 void TramvelMain::WritePanel()
 {
     const std::uint16_t address = PanelAddress(m_currentPanel);
-    m_usb->WriteMemory(address, BytesForSlot(*m_usb, m_panel, m_panelReadSlot, m_currentPanel,
-                                             address, PANEL_EDIT_SIZE));
+    std::vector<std::uint8_t> bytes;
+    const bool merged = BytesForSlot(*m_usb, m_panel, m_panelReadSlot, m_currentPanel, address,
+                                     PANEL_EDIT_SIZE, bytes);
+    m_usb->WriteMemory(address, bytes);
     m_usb->SelectPanel(m_currentPanel, 1, 0);
+    if (merged)
+        ShowPanelRecord();
 }
 
 void TramvelMain::RefreshListItems()

@@ -80,6 +80,10 @@ public:
     bool LoadList(int list);
     bool LoadMacro(int macro);
     bool LoadPanel(int panel);
+    // The page's controls from the held record, as a load leaves them.
+    void ShowGlobalOptionsRecord();
+    void ShowSceneRecord();
+    void ShowPanelRecord();
     // Appends the messages of m_macro's byte stream to m_macroMessages.
     void DecodeMacroMessages();
     void RefreshListItems();

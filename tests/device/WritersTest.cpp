@@ -1,8 +1,10 @@
 // The writers: which blocks go to which address with which command behind
 // them, and what the controller's memory holds afterwards.
+#include "support/ControlEvents.h"
 #include "support/MainFrameFixture.h"
 
 #include <wx/listbox.h>
+#include <wx/spinctrl.h>
 
 #include <functional>
 
@@ -144,8 +146,10 @@ TEST_F(WritersTest, WriteToAnotherSlotReadsThatSlotFirst)
     Model().ClearRequests();
     f.WriteScene();
     EXPECT_EQ(2, Model().CountRequests(CMD_READ_MEMORY));
+    // Only the field set since the load goes over slot 9's own bytes.
     Bytes expected = Pattern(64, 0x80);
-    std::copy_n(f.m_scene.Bytes().begin(), 48, expected.begin());
+    expected[RECORD_INDEX_OFFSET] = 9;
+    expected[SceneOffset::EXP_CC] = 1;
     EXPECT_EQ(expected, Memory(SceneAddress(9), 64));
     // Having read slot 9, the next edit writes at once.
     Model().ClearRequests();
@@ -159,13 +163,18 @@ TEST_F(WritersTest, WriteToAnotherSlotReadsThatSlotFirst)
 }
 
 // Before the first good load of the global options a write still reads
-// their slot first.
+// their slot first, and changes only the field edited: the rest of the
+// held copy is the zeros it started with, not the controller's settings.
+// The page then shows what the controller holds.
 TEST_F(WritersTest, GlobalOptionsWriteAfterAFailedLoad)
 {
-    Model().SetMemory(GLOBAL_OPTIONS_ADDRESS, Pattern(32, 0x20));
+    Bytes memory = Pattern(32, 0x20);
+    memory[GlobalOptionsOffset::MIDI_OUT_CHANNEL] = 4;
+    Model().SetMemory(GLOBAL_OPTIONS_ADDRESS, memory);
     Model().FailRequest(2 + 1022, Fault::NoReply()); // the global options' read
     TramvelMain& f = CreateFrame();
     ASSERT_EQ(0, f.m_globalOptions.GetTapCc());
+    ASSERT_EQ(1, f.m_globalMidiOutChannel->GetValue());
     f.m_globalOptions.SetTapCc(7);
     Model().ClearRequests();
     f.WriteGlobalOptions();
@@ -176,9 +185,18 @@ TEST_F(WritersTest, GlobalOptionsWriteAfterAFailedLoad)
     EXPECT_EQ((Bytes{CMD_WRITE_MEMORY, 0x7F, 0xC0, 32}), Bytes(write.begin(), write.begin() + 4));
     const Bytes notify = Report(Model().Requests()[2]);
     EXPECT_EQ((Bytes{CMD_NOTIFY_GLOBALS, 0, 1}), Bytes(notify.begin(), notify.begin() + 3));
-    Bytes expected = Pattern(32, 0x20);
-    std::fill_n(expected.begin(), 22, 0);
+    Bytes expected = memory;
     expected[GlobalOptionsOffset::TAP_CC] = 7;
+    EXPECT_EQ(expected, Memory(GLOBAL_OPTIONS_ADDRESS, 32));
+    EXPECT_EQ(5, f.m_globalMidiOutChannel->GetValue());
+    EXPECT_EQ(7, f.m_globalTapCc->GetValue());
+
+    // The held copy is the slot's now: the next edit writes at once.
+    Model().ClearRequests();
+    f.m_globalOptions.SetTapCc(8);
+    f.WriteGlobalOptions();
+    EXPECT_EQ(0, Model().CountRequests(CMD_READ_MEMORY));
+    expected[GlobalOptionsOffset::TAP_CC] = 8;
     EXPECT_EQ(expected, Memory(GLOBAL_OPTIONS_ADDRESS, 32));
 }
 
@@ -314,3 +332,67 @@ TEST_F(WritersTest, FailedWritesAndNoController)
 }
 
 } // namespace
+
+// When the first read of item 0 goes unanswered, the page shows what it was
+// built with while the held copy is all zeros. An edit there reaches the
+// controller as that one field over the item's own record, and the page
+// then shows the record.
+TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
+{
+    SceneRecord scene = Named<SceneRecord>("My Best Scene");
+    scene.SetTempo(98.5);
+    scene.SetExpMax(100);
+    PanelRecord panel = Named<PanelRecord>("Main Board");
+    panel.SetTempo(140);
+    FootswitchRecord footswitch = panel.GetFootswitch(2);
+    footswitch.SetName("REV");
+    footswitch.SetMidiChannel(3);
+    panel.SetFootswitch(2, footswitch);
+
+    struct Case {
+        const char* name;
+        int failedRead; // from the first request of the frame
+        std::function<bool(TramvelMain&)> edit;
+        std::function<Bytes()> expected;
+        std::function<void(TramvelMain&)> shows;
+    };
+    const Case cases[] = {
+        {"scene", 2 + 1023, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_sceneExpCc, 9); },
+         [&] {
+             SceneRecord r = scene;
+             r.SetExpCc(9);
+             return Bytes(r.Bytes().begin(), r.Bytes().end());
+         },
+         [](TramvelMain& f) {
+             EXPECT_DOUBLE_EQ(98.5, f.m_sceneTempo->GetValue());
+             EXPECT_EQ(100, f.m_sceneExpMax->GetValue());
+         }},
+        {"panel footswitch", 2 + 1023 + 2 + 4 + 2, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_fs2OnD0, 12); },
+         [&] {
+             PanelRecord r = panel;
+             FootswitchRecord fs = r.GetFootswitch(2);
+             fs.SetOnData0(12);
+             r.SetFootswitch(2, fs);
+             return Bytes(r.Bytes().begin(), r.Bytes().end());
+         },
+         [](TramvelMain& f) {
+             EXPECT_DOUBLE_EQ(140, f.m_panelTempo->GetValue());
+             EXPECT_EQ("REV", f.m_fs2Name->GetValue());
+             EXPECT_EQ(4, f.m_fs2Channel->GetValue());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DestroyFrame();
+        Model().Reset();
+        PutScene(0, scene);
+        PutPanel(0, panel);
+        Model().FailRequest(c.failedRead, Fault::NoReply());
+        TramvelMain& f = CreateFrame();
+        c.edit(f);
+        const Bytes expected = c.expected();
+        const std::uint16_t address = std::string(c.name) == "scene" ? SceneAddress(0) : PanelAddress(0);
+        EXPECT_EQ(expected, Memory(address, static_cast<int>(expected.size())));
+        c.shows(f);
+    }
+}

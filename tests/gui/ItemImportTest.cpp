@@ -73,10 +73,16 @@ std::vector<wxItemContainerImmutable*> MacroLists(TramvelMain& f)
 }
 std::vector<wxItemContainerImmutable*> PanelLists(TramvelMain& f) { return {f.m_panelSelect}; }
 
+// The bytes of each kind's edit size that no field covers, so no file carries.
+const std::vector<int> SCENE_UNFILED{0, 1, 42, 43};
+const std::vector<int> LIST_UNFILED{0, 1};
+const std::vector<int> MACRO_UNFILED{0, 1};
+const std::vector<int> PANEL_UNFILED{0, 1, 42, 43, 49, 63, 77, 91, 105, 106, 107};
+
 // A record whose every byte is set: the fields to values the page can show,
 // the bytes no file carries (and those behind the edit size) each to one of
 // their own, starting at `fill`.
-Bytes WithOwnBytes(Bytes record, std::initializer_list<int> kept, std::size_t editSize, int fill)
+Bytes WithOwnBytes(Bytes record, const std::vector<int>& kept, std::size_t editSize, int fill)
 {
     for (int offset : kept)
         record[offset] = static_cast<std::uint8_t>(fill++);
@@ -97,7 +103,7 @@ Bytes SceneOnShow(int fill)
     r.SetMidiChannel(MIDI_CHANNEL_USE_DEFAULT);
     r.SetTempo(97.5);
     r.SetClockEnable(true);
-    return WithOwnBytes(BytesOf(r), {0, 1, 42, 43}, SCENE_EDIT_SIZE, fill);
+    return WithOwnBytes(BytesOf(r), SCENE_UNFILED, SCENE_EDIT_SIZE, fill);
 }
 
 Bytes ListOnShow(int fill)
@@ -105,7 +111,7 @@ Bytes ListOnShow(int fill)
     ListRecord r;
     r.SetName("Set One");
     r.SetEntries({TARGET_SLOT, SLOT_ON_SHOW}); // names the target scene
-    return WithOwnBytes(BytesOf(r), {0, 1}, LIST_EDIT_SIZE, fill);
+    return WithOwnBytes(BytesOf(r), LIST_UNFILED, LIST_EDIT_SIZE, fill);
 }
 
 Bytes MacroOnShow(int fill)
@@ -113,7 +119,7 @@ Bytes MacroOnShow(int fill)
     MacroRecord r;
     r.SetName("Intro");
     r.SetData({0xB0, 0x07, 0x40, 0xC1, 0x05, 0xFA, 0xF0, 0x7D, 0x01, 0xF7});
-    return WithOwnBytes(BytesOf(r), {0, 1}, MACRO_RECORD_SIZE, fill);
+    return WithOwnBytes(BytesOf(r), MACRO_UNFILED, MACRO_RECORD_SIZE, fill);
 }
 
 Bytes PanelOnShow(int fill)
@@ -144,7 +150,7 @@ Bytes PanelOnShow(int fill)
         fs.SetMacroOff(110 + number);
         r.SetFootswitch(number, fs);
     }
-    return WithOwnBytes(BytesOf(r), {0, 1, 42, 43, 49, 63, 77, 91, 105, 106, 107}, PANEL_EDIT_SIZE, fill);
+    return WithOwnBytes(BytesOf(r), PANEL_UNFILED, PANEL_EDIT_SIZE, fill);
 }
 
 // What one kind's import needs of the window and the controller.
@@ -155,6 +161,7 @@ struct Kind {
     std::uint16_t (*address)(int);
     std::size_t recordSize;
     std::size_t editSize; // the bytes an import writes; the slot keeps the rest
+    const std::vector<int>& unfiled;
     Bytes (*onShow)(int fill);
     const char* shownName; // as the file gives it
     wxBitmapButton* TramvelMain::*importButton;
@@ -166,19 +173,19 @@ struct Kind {
     Bytes (*held)(const TramvelMain&);
 };
 
-const Kind SCENE{"scene", ItemKind::Scene, SCENE_TEXTS, SceneAddress, SCENE_RECORD_SIZE, SCENE_EDIT_SIZE,
+const Kind SCENE{"scene", ItemKind::Scene, SCENE_TEXTS, SceneAddress, SCENE_RECORD_SIZE, SCENE_EDIT_SIZE, SCENE_UNFILED,
                  SceneOnShow, "Verse", &TramvelMain::m_sceneImportButton, &TramvelMain::m_sceneExportButton,
                  &TramvelMain::m_sceneSelect, &TramvelMain::m_currentScene, SceneLists, CMD_SELECT_SCENE,
                  [](const TramvelMain& f) { return BytesOf(f.m_scene); }};
-const Kind LIST{"list", ItemKind::List, LIST_TEXTS, ListAddress, LIST_RECORD_SIZE, LIST_EDIT_SIZE,
+const Kind LIST{"list", ItemKind::List, LIST_TEXTS, ListAddress, LIST_RECORD_SIZE, LIST_EDIT_SIZE, LIST_UNFILED,
                 ListOnShow, "Set One", &TramvelMain::m_listImportButton, &TramvelMain::m_listExportButton,
                 &TramvelMain::m_listSelect, &TramvelMain::m_currentList, ListLists, CMD_SELECT_LIST,
                 [](const TramvelMain& f) { return BytesOf(f.m_list); }};
-const Kind MACRO{"macro", ItemKind::Macro, MACRO_TEXTS, MacroAddress, MACRO_RECORD_SIZE, MACRO_RECORD_SIZE,
+const Kind MACRO{"macro", ItemKind::Macro, MACRO_TEXTS, MacroAddress, MACRO_RECORD_SIZE, MACRO_RECORD_SIZE, MACRO_UNFILED,
                  MacroOnShow, "Intro", &TramvelMain::m_macroImportButton, &TramvelMain::m_macroExportButton,
                  &TramvelMain::m_macroSelect, &TramvelMain::m_currentMacro, MacroLists, -1,
                  [](const TramvelMain& f) { return BytesOf(f.m_macro); }};
-const Kind PANEL{"panel", ItemKind::Panel, PANEL_TEXTS, PanelAddress, PANEL_RECORD_SIZE, PANEL_EDIT_SIZE,
+const Kind PANEL{"panel", ItemKind::Panel, PANEL_TEXTS, PanelAddress, PANEL_RECORD_SIZE, PANEL_EDIT_SIZE, PANEL_UNFILED,
                  PanelOnShow, "Stage Left", &TramvelMain::m_panelImportButton, &TramvelMain::m_panelExportButton,
                  &TramvelMain::m_panelSelect, &TramvelMain::m_currentPanel, PanelLists, CMD_SELECT_PANEL,
                  [](const TramvelMain& f) { return BytesOf(f.m_panel); }};
@@ -253,8 +260,13 @@ TEST_F(ItemImportTest, ExportedItemGoesIntoAnotherSlotAndOnShow)
         EXPECT_TRUE(Import(f, *k, path, TARGET_SLOT));
 
         // The item on show, with the slot's own index and the slot's own
-        // bytes behind what the editor writes.
+        // bytes behind what the editor writes. Where part of the record is
+        // the slot's to keep, so are the bytes no field covers; a macro goes
+        // out whole.
         Bytes expected = shown;
+        if (k->editSize < k->recordSize)
+            for (int offset : k->unfiled)
+                expected[offset] = target[offset];
         expected[RECORD_INDEX_OFFSET] = TARGET_SLOT;
         std::copy(target.begin() + k->editSize, target.end(), expected.begin() + k->editSize);
         EXPECT_EQ(expected, Memory(k->address(TARGET_SLOT), static_cast<int>(k->recordSize)));
