@@ -178,7 +178,7 @@ void TramvelMain::OnLoadBackup(wxCommandEvent& event)
     // Older backups may have other line ends or blank lines; only the count
     // of lines is checked, and nothing is sent before it is right.
     std::string fileBytes;
-    if (!ReadWholeFile(path, fileBytes))
+    if (!ReadWholeFile(path, fileBytes, MAX_WHOLE_TEXT_FILE_SIZE + 1))
         return;
     const BackupFile backup = BackupFile::Read(fileBytes);
     if (!backup.IsComplete())

@@ -37,6 +37,7 @@ struct BackupFile {
     static std::string Format(const std::vector<std::uint8_t>& memory);
 
     static BackupFile Parse(const wxString& text);
-    // Decodes a file's bytes as the toolkit reads text, then parses them.
+    // Decodes a file's bytes as the toolkit reads text, then parses them;
+    // nothing is taken from bytes past MAX_WHOLE_TEXT_FILE_SIZE.
     static BackupFile Read(const std::string& fileBytes);
 };

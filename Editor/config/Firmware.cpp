@@ -57,7 +57,7 @@ void TramvelMain::OnUpdateFirmware(wxCommandEvent& event)
     if (dialog.ShowModal() != wxID_OK)
         return;
     std::string fileBytes;
-    if (!ReadWholeFile(dialog.GetPath(), fileBytes)) {
+    if (!ReadWholeFile(dialog.GetPath(), fileBytes, MAX_WHOLE_TEXT_FILE_SIZE + 1)) {
         ShowFileError(_("Could not open selected file."));
         return;
     }

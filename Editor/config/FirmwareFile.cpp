@@ -65,5 +65,7 @@ FirmwareFile FirmwareFile::Parse(const wxString& text)
 
 FirmwareFile FirmwareFile::Read(const std::string& fileBytes)
 {
+    if (fileBytes.size() > MAX_WHOLE_TEXT_FILE_SIZE)
+        return FirmwareFile();
     return Parse(DecodeFileText(fileBytes));
 }

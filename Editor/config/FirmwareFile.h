@@ -43,6 +43,7 @@ struct FirmwareFile {
     std::vector<std::uint8_t> Block(std::size_t block) const;
 
     static FirmwareFile Parse(const wxString& text);
-    // Decodes a file's bytes as the toolkit reads text, then parses them.
+    // Decodes a file's bytes as the toolkit reads text, then parses them;
+    // nothing is taken from bytes past MAX_WHOLE_TEXT_FILE_SIZE.
     static FirmwareFile Read(const std::string& fileBytes);
 };

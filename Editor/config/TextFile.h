@@ -16,6 +16,11 @@
 // huge file, or a device that never ends, is not read whole.
 bool ReadWholeFile(const wxString& path, std::string& bytes, std::size_t maxBytes = SIZE_MAX);
 
+// Backup and firmware files are a few hundred kilobytes, however loosely
+// laid out; a file past this size is neither, and is not read whole: its
+// decoding would take many times its size in memory.
+constexpr std::size_t MAX_WHOLE_TEXT_FILE_SIZE = 16 * 1024 * 1024;
+
 // The toolkit's automatic conversion: a Unicode signature picks the encoding,
 // otherwise UTF-8, and text that is not UTF-8 is read as single bytes.
 wxString DecodeFileText(const std::string& bytes);

@@ -2,6 +2,7 @@
 // then boot mode, the upload, the controller's check and the status update.
 #include "gui/TransferTestSupport.h"
 
+#include "config/TextFile.h"
 #include "ui/wxvyStatusLabel.h"
 
 #include <chrono>
@@ -115,10 +116,16 @@ TEST_F(FirmwareUpdateTest, TheFirstLineMustNameTheProduct)
                       ExpectMessageBox(wxOK, c.taken ? NOT_COMPATIBLE : NOT_FIRMWARE, "File Error"));
         EXPECT_TRUE(Model().Requests().empty());
     }
-    Model().ClearRequests();
-    wxTEST_DIALOG(ClickButton(f.m_updateFirmwareButton), OpenFirmware(m_dir.Write("empty.hex", "")),
-                  ExpectMessageBox(wxOK, NOT_FIRMWARE, "File Error"));
-    EXPECT_TRUE(Model().Requests().empty());
+    // Empty, and a good update but for 16 MiB of line ends behind it:
+    // nothing past that size is read.
+    const std::string huge = FirmwareText(ImagePattern(), "2.00") + std::string(MAX_WHOLE_TEXT_FILE_SIZE, '\n');
+    for (const std::string& path : {m_dir.Write("empty.hex", ""), m_dir.Write("huge.hex", huge)}) {
+        SCOPED_TRACE(path);
+        Model().ClearRequests();
+        wxTEST_DIALOG(ClickButton(f.m_updateFirmwareButton), OpenFirmware(path),
+                      ExpectMessageBox(wxOK, NOT_FIRMWARE, "File Error"));
+        EXPECT_TRUE(Model().Requests().empty());
+    }
 }
 
 // The controller runs 1.05. A question answered with Cancel sends nothing;

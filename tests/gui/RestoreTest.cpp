@@ -3,6 +3,7 @@
 #include "gui/TransferTestSupport.h"
 
 #include "config/BackupFile.h"
+#include "config/TextFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -295,6 +296,9 @@ TEST_F(RestoreTest, AFileThatIsNotTakenSendsNothing)
         {"empty", m_dir.Write("empty.kvbf", "")},
         {"only line ends", m_dir.Write("blank.kvbf", std::string(4096, '\n'))},
         {"junk of 2047 lines", m_dir.Write("junk.kvbf", Join(std::vector<std::string>(2047, "zz"), "\n"))},
+        // Whole but for its size: nothing past 16 MiB is read.
+        {"2048 lines and 16 MiB of line ends",
+         m_dir.Write("huge.kvbf", Join(lines, "\r\n") + std::string(MAX_WHOLE_TEXT_FILE_SIZE, '\n'))},
     };
     TramvelMain& f = CreateFrame();
     f.ShowItem(ItemKind::Scene, 5);
