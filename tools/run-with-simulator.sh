@@ -10,7 +10,8 @@
 # controller leaves its memory in WORK_DIR/sim and its request log in
 # WORK_DIR/sim.requests; the editor's output goes to WORK_DIR/editor.log.
 # TRAMVEL_SIM_* settings in the environment pass through. Exits with the
-# editor's exit status, or 1 when its window did not come up.
+# command's status when it fails, else the editor's, or 1 when its window
+# did not come up.
 set -eu
 build=$(cd "$1" && pwd)
 work=$2
@@ -44,10 +45,17 @@ if ! "$closer" --wait "$editor" "$title" 120; then
 fi
 # Let the window draw itself before anything looks at it.
 sleep 1
+# The command's own failure outranks the editor's exit status: the window
+# is closed either way.
+command_status=0
 if [ $# -gt 0 ]; then
-    "$@" || true
+    "$@" || command_status=$?
 fi
 "$closer" "$editor" "$title" 10 || kill "$editor" 2>/dev/null || true
 status=0
 wait "$editor" || status=$?
+if [ $command_status -ne 0 ]; then
+    echo "the command failed with status $command_status" >&2
+    exit $command_status
+fi
 exit $status

@@ -101,6 +101,7 @@ void Tramvel_USB::OpenController(hid_device_info* devices)
         return;
     m_devicePath = devices->path ? devices->path : "";
     m_deviceDead = false;
+    m_replyOverdue = false;
     m_connected = true;
 }
 
@@ -161,17 +162,31 @@ bool Tramvel_USB::DrainInput()
     }
 }
 
+bool Tramvel_USB::AwaitOverdueReply()
+{
+    m_replyOverdue = false;
+    Buffer late{};
+    if (hid_read_timeout(m_device, late.data(), late.size(), OVERDUE_REPLY_WAIT_MS) < 0) {
+        m_deviceDead = true;
+        return false;
+    }
+    return true;
+}
+
 std::optional<Tramvel_USB::Buffer> Tramvel_USB::Exchange(const Buffer& request, int timeoutMs,
                                                          int replyBytesNeeded)
 {
     // Replies carry no sequence number: a reply that came after its command
-    // gave up would otherwise be taken as this command's answer.
-    if (!Usable() || !DrainInput() || !Send(request))
+    // gave up would otherwise be taken as this command's answer. One that is
+    // still on its way is waited for a little, then dropped with the rest.
+    if (!Usable() || (m_replyOverdue && !AwaitOverdueReply()) || !DrainInput() || !Send(request))
         return std::nullopt;
     Buffer reply{};
     int got = hid_read_timeout(m_device, reply.data(), reply.size(), timeoutMs);
     if (got < 0)
         m_deviceDead = true;
+    if (got == 0)
+        m_replyOverdue = true;
     // Nothing in time, an error, or fewer bytes than the command reads.
     if (got < replyBytesNeeded)
         return std::nullopt;

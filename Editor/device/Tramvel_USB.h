@@ -25,6 +25,9 @@ constexpr int ID_USB_LINK = 20000;
 constexpr int HID_BUFFER_SIZE = 65;
 constexpr int REPLY_TIMEOUT_MS = 1000;
 constexpr int UPDATE_REPLY_TIMEOUT_MS = 3000;
+// How long the request after one that got no reply waits for that reply to
+// come late before it sends.
+constexpr int OVERDUE_REPLY_WAIT_MS = 100;
 constexpr int MEMORY_BLOCK_SIZE = 32;
 
 // Editing commands (first byte of a request).
@@ -121,6 +124,7 @@ private:
     bool Usable() const { return m_connected && !m_deviceDead; }
     bool Send(const Buffer& request);
     bool DrainInput();
+    bool AwaitOverdueReply();
     std::optional<Buffer> Exchange(const Buffer& request, int timeoutMs, int replyBytesNeeded);
     bool Acknowledged(const Buffer& request, uint8_t expectedReply, int timeoutMs);
 
@@ -130,6 +134,8 @@ private:
     // the same ids; and whether it has failed with an I/O error since.
     std::string m_devicePath;
     bool m_deviceDead;
+    // The last exchange got nothing in time: its reply may still come.
+    bool m_replyOverdue = false;
     bool m_hidStarted;
 
     wxDECLARE_DYNAMIC_CLASS(Tramvel_USB);

@@ -103,6 +103,7 @@ TEST_F(LinkTest, EveryCommandSendsItsBytesInOneZeroFilledBuffer)
 TEST_F(LinkTest, CommandsWaitForTheirReplyOnlyAsLongAsTheyMay)
 {
     Tramvel_USB& usb = CreateLink();
+    bool replyOverdue = false; // the command before waited in vain
     for (const Command& command : EveryCommand()) {
         SCOPED_TRACE(command.name);
         model().GetController().mode = command.mode;
@@ -112,7 +113,11 @@ TEST_F(LinkTest, CommandsWaitForTheirReplyOnlyAsLongAsTheyMay)
 
         const bool succeeded = command.call(usb);
 
-        EXPECT_EQ(model().NowMs() - before, command.waitMs);
+        // A command that waits for a reply first gives the one overdue a
+        // short while to come.
+        const int overdueWaitMs = command.waitMs > 0 && replyOverdue ? OVERDUE_REPLY_WAIT_MS : 0;
+        EXPECT_EQ(model().NowMs() - before, command.waitMs + overdueWaitMs);
+        replyOverdue = replyOverdue || command.waitMs > 0;
         if (command.waitMs == 0) {
             EXPECT_TRUE(succeeded) << "a command without a reply succeeds once written";
             EXPECT_EQ(model().Calls().read, readsBefore) << "it reads nothing";
@@ -321,6 +326,26 @@ TEST_F(LinkTest, ALateReplyIsNotTakenForTheNextOne)
     ASSERT_EQ(info.size(), 64u) << "the select's 0xB2 was taken for the answer";
     EXPECT_EQ(info[0], 0x22);
     EXPECT_EQ(model().PendingReplyCount(), 0);
+}
+
+// A reply a little later than its time-out, while the next command is being
+// answered, comes before that command's own reply: the link waits for it
+// before it sends again.
+TEST_F(LinkTest, AReplyJustPastItsTimeOutIsNotTakenForTheNextOne)
+{
+    FillMemoryWithPattern();
+    Tramvel_USB& usb = CreateLink();
+    model().SetLatencyMs(10);
+
+    model().FailRequest(0, Fault::DelayedReply(REPLY_TIMEOUT_MS + 5));
+    EXPECT_TRUE(usb.ReadMemory(0x0100, 32).empty());
+    EXPECT_EQ(usb.ReadMemory(0x0200, 32), model().GetMemory(0x0200, 32));
+    EXPECT_EQ(model().PendingReplyCount(), 0);
+
+    // A command that got its reply in time leaves nothing to wait for.
+    const int64_t before = model().NowMs();
+    EXPECT_EQ(usb.ReadMemory(0x0300, 32), model().GetMemory(0x0300, 32));
+    EXPECT_EQ(model().NowMs() - before, 10);
 }
 
 TEST_F(LinkTest, RepliesCountOnlyWithinTheirTimeOut)
