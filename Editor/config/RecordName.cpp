@@ -94,6 +94,8 @@ wxString NameFromBytes(const std::uint8_t* field, std::size_t width)
         std::uint32_t codePoint = 0;
         std::size_t validPrefix = 0;
         const std::size_t length = DecodeCharacter(field + position, available, codePoint, validPrefix);
+        if (length > 0 && codePoint == 0)
+            break; // as in a C string; no text box could hold it either
         if (length > 0) {
             text += wxUniChar(codePoint);
             position += length;

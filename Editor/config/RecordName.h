@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-// All `width` bytes, trailing blanks included, as text. A character cut off by
-// the end of the field is left out; any other byte that is no valid UTF-8
-// shows as U+FFFD, so a damaged name still shows and compares equal to itself.
+// All `width` bytes, trailing blanks included, as text, up to a zero byte if
+// there is one. A character cut off by the end of the field is left out; any
+// other byte that is no valid UTF-8 shows as U+FFFD, so a damaged name still
+// shows and compares equal to itself.
 wxString NameFromBytes(const std::uint8_t* field, std::size_t width);
 
 // Exactly `width` bytes: the UTF-8 form of `name` up to the last whole

@@ -192,6 +192,25 @@ TEST_F(ItemNamesTest, CommitTable)
     }
 }
 
+// A record never written has zero bytes for its name. The box shows it
+// empty, and leaving the box is no rename.
+TEST_F(ItemNamesTest, ANameOfZeroBytesIsEmptyAndLeavingItsBoxWritesNothing)
+{
+    for (const NameKind* kind : {&SCENES, &LISTS, &MACROS, &PANELS}) {
+        SCOPED_TRACE(kind->address);
+        Model().SetMemory(kind->address + static_cast<int>(kind->nameOffset), Bytes(kind->width, 0));
+        TramvelMain& f = CreateFrame();
+        ASSERT_TRUE(f.ShowItem(kind->kind, kind->item));
+        wxComboBox* box = kind->box(f);
+        EXPECT_EQ("", box->GetString(kind->item));
+        Model().ClearRequests();
+        EXPECT_TRUE(KillFocus(box));
+        EXPECT_TRUE(Traffic().empty());
+        EXPECT_EQ(Bytes(kind->width, 0), NameBytes(*kind));
+        PutRecords();
+    }
+}
+
 TEST_F(ItemNamesTest, ARenamedSceneShowsInTheSetListRows)
 {
     TramvelMain& f = Frame();

@@ -73,6 +73,9 @@ TEST(RecordName, NameFromBytesKeepsBlanksAndDropsACharacterCutByTheFieldEnd)
         {"\xE2\x82" "A ", "\xEF\xBF\xBD" "A "},
         {"\xC0\x80" "A", "\xEF\xBF\xBD\xEF\xBF\xBD" "A"},
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A zero byte ends the name, as it ends the text a box can hold.
+        {std::string(10, '\0'), ""},
+        {std::string("AB\0CD", 5), "AB"},
     };
     for (const DecodeCase& c : cases) {
         const Bytes field = ToBytes(c.field);
