@@ -168,6 +168,7 @@ bool TramvelMain::LoadMacro(int macro)
 {
     if (!m_macro.Load(m_usb->ReadMemory(MacroAddress(macro), MACRO_RECORD_SIZE), macro))
         return false;
+    m_macroReadSlot = macro;
     m_macroIdLabel->SetLabel(wxString::Format("%d", macro));
 
     m_macroMessages.clear();

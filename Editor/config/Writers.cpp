@@ -93,9 +93,20 @@ void TramvelMain::WriteList()
 
 void TramvelMain::WriteMacro()
 {
-    // The whole record goes out: no bytes of the slot are left to keep.
-    m_macro.SetData(EncodeMacroStream(m_macroMessages));
-    m_usb->WriteMemory(MacroAddress(m_currentMacro), m_macro.BytesToWrite());
+    // A copy never read from the slot shows no messages until one is
+    // added: renaming it keeps the messages the slot holds.
+    if (m_macroReadSlot == m_currentMacro || !m_macroMessages.empty())
+        m_macro.SetData(EncodeMacroStream(m_macroMessages));
+    const std::uint16_t address = MacroAddress(m_currentMacro);
+    std::vector<std::uint8_t> bytes;
+    const bool merged =
+        BytesForSlot(*m_usb, m_macro, m_macroReadSlot, m_currentMacro, address, MACRO_EDIT_SIZE, bytes);
+    m_usb->WriteMemory(address, bytes);
+    if (merged) {
+        m_macroMessages.clear();
+        DecodeMacroMessages();
+        RefreshMacroMessages();
+    }
 }
 
 void TramvelMain::WritePanel()

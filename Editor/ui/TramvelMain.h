@@ -397,13 +397,13 @@ public:
     wxMenu* m_helpMenu = nullptr;
 
 private:
-    // The slot whose read each held record carries behind its edit size
-    // (-1: none). A write to another slot reads that slot's record first, so
-    // that the rest of its last block goes back as the slot holds it. A
-    // macro write covers the whole record and needs none.
+    // The slot whose read each held record is (-1: none). A write to
+    // another slot reads that slot's record first and lays only the edited
+    // fields over it, so that the rest goes back as the slot holds it.
     int m_sceneReadSlot = -1;
     int m_listReadSlot = -1;
     int m_panelReadSlot = -1;
+    int m_macroReadSlot = -1;
     int m_globalOptionsReadSlot = -1;
 
     // The regions of CreateControls, in the order it runs them.

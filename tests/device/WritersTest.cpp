@@ -342,6 +342,8 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
     SceneRecord scene = Named<SceneRecord>("My Best Scene");
     scene.SetTempo(98.5);
     scene.SetExpMax(100);
+    MacroRecord macro = Named<MacroRecord>("Amp");
+    macro.SetData({0xC0, 5, 0xB0, 7, 100});
     PanelRecord panel = Named<PanelRecord>("Main Board");
     panel.SetTempo(140);
     FootswitchRecord footswitch = panel.GetFootswitch(2);
@@ -367,6 +369,16 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
              EXPECT_DOUBLE_EQ(98.5, f.m_sceneTempo->GetValue());
              EXPECT_EQ(100, f.m_sceneExpMax->GetValue());
          }},
+        {"macro name", 2 + 1023 + 2 + 4, [](TramvelMain& f) { return tramvel_test::EnterText(f.m_macroSelect, "Riff"); },
+         [&] {
+             MacroRecord r = macro;
+             r.SetName("Riff");
+             return Bytes(r.Bytes().begin(), r.Bytes().end());
+         },
+         [](TramvelMain& f) {
+             ASSERT_EQ(2u, f.m_macroMessagesBox->GetCount());
+             EXPECT_EQ(2u, f.m_macroMessages.size());
+         }},
         {"panel footswitch", 2 + 1023 + 2 + 4 + 2, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_fs2OnD0, 12); },
          [&] {
              PanelRecord r = panel;
@@ -386,12 +398,16 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
         DestroyFrame();
         Model().Reset();
         PutScene(0, scene);
+        PutMacro(0, macro);
         PutPanel(0, panel);
         Model().FailRequest(c.failedRead, Fault::NoReply());
         TramvelMain& f = CreateFrame();
         c.edit(f);
         const Bytes expected = c.expected();
-        const std::uint16_t address = std::string(c.name) == "scene" ? SceneAddress(0) : PanelAddress(0);
+        const std::string name = c.name;
+        const std::uint16_t address = name == "scene"   ? SceneAddress(0)
+                                      : name == "macro name" ? MacroAddress(0)
+                                                             : PanelAddress(0);
         EXPECT_EQ(expected, Memory(address, static_cast<int>(expected.size())));
         c.shows(f);
     }

@@ -260,13 +260,11 @@ TEST_F(ItemImportTest, ExportedItemGoesIntoAnotherSlotAndOnShow)
         EXPECT_TRUE(Import(f, *k, path, TARGET_SLOT));
 
         // The item on show, with the slot's own index and the slot's own
-        // bytes behind what the editor writes. Where part of the record is
-        // the slot's to keep, so are the bytes no field covers; a macro goes
-        // out whole.
+        // bytes wherever no field of the file goes: those no field covers
+        // and those behind what the editor writes.
         Bytes expected = shown;
-        if (k->editSize < k->recordSize)
-            for (int offset : k->unfiled)
-                expected[offset] = target[offset];
+        for (int offset : k->unfiled)
+            expected[offset] = target[offset];
         expected[RECORD_INDEX_OFFSET] = TARGET_SLOT;
         std::copy(target.begin() + k->editSize, target.end(), expected.begin() + k->editSize);
         EXPECT_EQ(expected, Memory(k->address(TARGET_SLOT), static_cast<int>(k->recordSize)));
