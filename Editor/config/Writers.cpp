@@ -23,35 +23,34 @@ void ReplaceBytes(IndexedRecord<Size>& record, const std::vector<std::uint8_t>& 
     record.Load(bytes, slot);
 }
 
-// What a write of `record` to `slot` sends: the held bytes up to `editSize`
-// and, behind them to the end of the last 32-byte block, the bytes that slot
-// itself holds, which the controller would otherwise lose. A record last read
-// from that very slot has them; otherwise the slot is read first and only the
-// fields edited since are laid over it: the rest of the held copy was never
-// the slot's (all zeros before the first load) and would wipe its settings.
-// Where that read fails, zeros stand behind the held bytes, never another
-// slot's. Returns whether the held copy is now the slot's own read.
+// Readies `record` for a write to `slot`. A write sends the held bytes up to
+// `editSize` and, behind them to the end of the last 32-byte block, the bytes
+// that slot itself holds, which the controller would otherwise lose. A record
+// last read from that very slot has them; otherwise the slot is read first
+// and only the fields edited since are laid over it: the rest of the held
+// copy was never the slot's (all zeros before the first load) and would wipe
+// its settings. Where that read fails, zeros stand behind the held bytes,
+// never another slot's. Returns whether the held copy became the slot's own
+// record, which the page then shows.
 template <class Record>
-bool BytesForSlot(Tramvel_USB& usb, Record& record, int& readSlot, int slot, std::uint16_t address,
-                  std::size_t editSize, std::vector<std::uint8_t>& bytes)
+bool TakeSlotsOwnBytes(Tramvel_USB& usb, Record& record, int& readSlot, int slot, std::uint16_t address,
+                       std::size_t editSize)
 {
-    bool merged = false;
-    if (readSlot != slot) {
-        std::vector<std::uint8_t> own = usb.ReadMemory(address, Record::RECORD_SIZE);
-        merged = own.size() == Record::RECORD_SIZE;
-        if (merged) {
-            for (std::size_t i = 0; i < editSize; ++i)
-                if (record.EditedBytes().test(i))
-                    own[i] = record.Bytes()[i];
-        } else {
-            own.assign(Record::RECORD_SIZE, 0);
-            std::copy_n(record.Bytes().begin(), editSize, own.begin());
-        }
-        ReplaceBytes(record, own, slot);
-        readSlot = merged ? slot : -1;
+    if (readSlot == slot)
+        return false;
+    std::vector<std::uint8_t> own = usb.ReadMemory(address, Record::RECORD_SIZE);
+    const bool taken = own.size() == Record::RECORD_SIZE;
+    if (taken) {
+        for (std::size_t i = 0; i < editSize; ++i)
+            if (record.EditedBytes().test(i))
+                own[i] = record.Bytes()[i];
+    } else {
+        own.assign(Record::RECORD_SIZE, 0);
+        std::copy_n(record.Bytes().begin(), editSize, own.begin());
     }
-    bytes = record.BytesToWrite();
-    return merged;
+    ReplaceBytes(record, own, slot);
+    readSlot = taken ? slot : -1;
+    return taken;
 }
 
 } // namespace
@@ -59,24 +58,22 @@ bool BytesForSlot(Tramvel_USB& usb, Record& record, int& readSlot, int slot, std
 void TramvelMain::WriteScene()
 {
     const std::uint16_t address = SceneAddress(m_currentScene);
-    std::vector<std::uint8_t> bytes;
-    const bool merged = BytesForSlot(*m_usb, m_scene, m_sceneReadSlot, m_currentScene, address,
-                                     SCENE_EDIT_SIZE, bytes);
-    m_usb->WriteMemory(address, bytes);
+    const bool taken =
+        TakeSlotsOwnBytes(*m_usb, m_scene, m_sceneReadSlot, m_currentScene, address, SCENE_EDIT_SIZE);
+    m_usb->WriteMemory(address, m_scene.BytesToWrite());
     m_usb->SelectScene(m_currentScene, 1);
     // The page shows what the slot holds now, not the copy it never read.
-    if (merged)
+    if (taken)
         ShowSceneRecord();
 }
 
 void TramvelMain::WriteGlobalOptions()
 {
-    std::vector<std::uint8_t> bytes;
-    const bool merged = BytesForSlot(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0,
-                                     GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_EDIT_SIZE, bytes);
-    m_usb->WriteMemory(GLOBAL_OPTIONS_ADDRESS, bytes);
+    const bool taken = TakeSlotsOwnBytes(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0,
+                                         GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_EDIT_SIZE);
+    m_usb->WriteMemory(GLOBAL_OPTIONS_ADDRESS, m_globalOptions.BytesToWrite());
     m_usb->NotifyGlobals(1);
-    if (merged)
+    if (taken)
         ShowGlobalOptionsRecord();
 }
 
@@ -84,10 +81,9 @@ void TramvelMain::WriteList()
 {
     m_list.SetEntries(std::vector<int>(m_listEntries->begin(), m_listEntries->end()));
     const std::uint16_t address = ListAddress(m_currentList);
-    std::vector<std::uint8_t> bytes;
     // The entries shown are the whole of what a list edit sets: nothing to show again.
-    BytesForSlot(*m_usb, m_list, m_listReadSlot, m_currentList, address, LIST_EDIT_SIZE, bytes);
-    m_usb->WriteMemory(address, bytes);
+    TakeSlotsOwnBytes(*m_usb, m_list, m_listReadSlot, m_currentList, address, LIST_EDIT_SIZE);
+    m_usb->WriteMemory(address, m_list.BytesToWrite());
     m_usb->SelectList(m_currentList, 1);
 }
 
@@ -98,11 +94,10 @@ void TramvelMain::WriteMacro()
     if (m_macroReadSlot == m_currentMacro || !m_macroMessages.empty())
         m_macro.SetData(EncodeMacroStream(m_macroMessages));
     const std::uint16_t address = MacroAddress(m_currentMacro);
-    std::vector<std::uint8_t> bytes;
-    const bool merged =
-        BytesForSlot(*m_usb, m_macro, m_macroReadSlot, m_currentMacro, address, MACRO_EDIT_SIZE, bytes);
-    m_usb->WriteMemory(address, bytes);
-    if (merged) {
+    const bool taken =
+        TakeSlotsOwnBytes(*m_usb, m_macro, m_macroReadSlot, m_currentMacro, address, MACRO_EDIT_SIZE);
+    m_usb->WriteMemory(address, m_macro.BytesToWrite());
+    if (taken) {
         m_macroMessages.clear();
         DecodeMacroMessages();
         RefreshMacroMessages();
@@ -112,12 +107,11 @@ void TramvelMain::WriteMacro()
 void TramvelMain::WritePanel()
 {
     const std::uint16_t address = PanelAddress(m_currentPanel);
-    std::vector<std::uint8_t> bytes;
-    const bool merged = BytesForSlot(*m_usb, m_panel, m_panelReadSlot, m_currentPanel, address,
-                                     PANEL_EDIT_SIZE, bytes);
-    m_usb->WriteMemory(address, bytes);
+    const bool taken =
+        TakeSlotsOwnBytes(*m_usb, m_panel, m_panelReadSlot, m_currentPanel, address, PANEL_EDIT_SIZE);
+    m_usb->WriteMemory(address, m_panel.BytesToWrite());
     m_usb->SelectPanel(m_currentPanel, 1, 0);
-    if (merged)
+    if (taken)
         ShowPanelRecord();
 }
 

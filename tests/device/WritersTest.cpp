@@ -353,13 +353,14 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
 
     struct Case {
         const char* name;
+        std::uint16_t address;
         int failedRead; // from the first request of the frame
         std::function<bool(TramvelMain&)> edit;
         std::function<Bytes()> expected;
         std::function<void(TramvelMain&)> shows;
     };
     const Case cases[] = {
-        {"scene", 2 + 1023, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_sceneExpCc, 9); },
+        {"scene", SceneAddress(0), 2 + 1023, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_sceneExpCc, 9); },
          [&] {
              SceneRecord r = scene;
              r.SetExpCc(9);
@@ -369,7 +370,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
              EXPECT_DOUBLE_EQ(98.5, f.m_sceneTempo->GetValue());
              EXPECT_EQ(100, f.m_sceneExpMax->GetValue());
          }},
-        {"macro name", 2 + 1023 + 2 + 4, [](TramvelMain& f) { return tramvel_test::EnterText(f.m_macroSelect, "Riff"); },
+        {"macro name", MacroAddress(0), 2 + 1023 + 2 + 4, [](TramvelMain& f) { return tramvel_test::EnterText(f.m_macroSelect, "Riff"); },
          [&] {
              MacroRecord r = macro;
              r.SetName("Riff");
@@ -379,7 +380,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
              ASSERT_EQ(2u, f.m_macroMessagesBox->GetCount());
              EXPECT_EQ(2u, f.m_macroMessages.size());
          }},
-        {"panel footswitch", 2 + 1023 + 2 + 4 + 2, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_fs2OnD0, 12); },
+        {"panel footswitch", PanelAddress(0), 2 + 1023 + 2 + 4 + 2, [](TramvelMain& f) { return tramvel_test::SetSpin(f.m_fs2OnD0, 12); },
          [&] {
              PanelRecord r = panel;
              FootswitchRecord fs = r.GetFootswitch(2);
@@ -404,11 +405,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
         TramvelMain& f = CreateFrame();
         c.edit(f);
         const Bytes expected = c.expected();
-        const std::string name = c.name;
-        const std::uint16_t address = name == "scene"   ? SceneAddress(0)
-                                      : name == "macro name" ? MacroAddress(0)
-                                                             : PanelAddress(0);
-        EXPECT_EQ(expected, Memory(address, static_cast<int>(expected.size())));
+        EXPECT_EQ(expected, Memory(c.address, static_cast<int>(expected.size())));
         c.shows(f);
     }
 }
