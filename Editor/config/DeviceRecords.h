@@ -67,7 +67,9 @@ public:
 class GlobalOptionsRecord : public DeviceRecord<GLOBAL_OPTIONS_SIZE> {
 public:
     bool Load(const std::vector<std::uint8_t>& bytes) { return Assign(bytes); }
-    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(GLOBAL_OPTIONS_EDIT_SIZE); }
+    // The bytes the editor writes; the rest of the record is the slot's.
+    static constexpr std::size_t EDIT_SIZE = GLOBAL_OPTIONS_EDIT_SIZE;
+    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(EDIT_SIZE); }
 
     int GetMode() const { return GetByte(GlobalOptionsOffset::MODE); } // EditorMode
     void SetMode(int mode) { SetByte(GlobalOptionsOffset::MODE, mode); }
@@ -107,7 +109,9 @@ public:
 
 class SceneRecord : public IndexedRecord<SCENE_RECORD_SIZE> {
 public:
-    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(SCENE_EDIT_SIZE); }
+    // The bytes the editor writes; the rest of the record is the slot's.
+    static constexpr std::size_t EDIT_SIZE = SCENE_EDIT_SIZE;
+    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(EDIT_SIZE); }
 
     wxString GetName() const { return DeviceRecord::GetName(SceneOffset::NAME, NAME_LENGTH); }
     void SetName(const wxString& name) { DeviceRecord::SetName(SceneOffset::NAME, NAME_LENGTH, name); }
@@ -132,7 +136,9 @@ public:
 
 class ListRecord : public IndexedRecord<LIST_RECORD_SIZE> {
 public:
-    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(LIST_EDIT_SIZE); }
+    // The bytes the editor writes; the rest of the record is the slot's.
+    static constexpr std::size_t EDIT_SIZE = LIST_EDIT_SIZE;
+    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(EDIT_SIZE); }
 
     wxString GetName() const { return DeviceRecord::GetName(ListOffset::NAME, NAME_LENGTH); }
     void SetName(const wxString& name) { DeviceRecord::SetName(ListOffset::NAME, NAME_LENGTH, name); }
@@ -149,7 +155,9 @@ public:
 
 class MacroRecord : public IndexedRecord<MACRO_RECORD_SIZE> {
 public:
-    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(MACRO_EDIT_SIZE); }
+    // The bytes the editor writes; the rest of the record is the slot's.
+    static constexpr std::size_t EDIT_SIZE = MACRO_EDIT_SIZE;
+    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(EDIT_SIZE); }
 
     wxString GetName() const { return DeviceRecord::GetName(MacroOffset::NAME, MACRO_NAME_LENGTH); }
     void SetName(const wxString& name) { DeviceRecord::SetName(MacroOffset::NAME, MACRO_NAME_LENGTH, name); }
@@ -197,7 +205,9 @@ public:
 
 class PanelRecord : public IndexedRecord<PANEL_RECORD_SIZE> {
 public:
-    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(PANEL_EDIT_SIZE); }
+    // The bytes the editor writes; the rest of the record is the slot's.
+    static constexpr std::size_t EDIT_SIZE = PANEL_EDIT_SIZE;
+    std::vector<std::uint8_t> BytesToWrite() const { return BytesForEditSize(EDIT_SIZE); }
 
     wxString GetName() const { return DeviceRecord::GetName(PanelOffset::NAME, NAME_LENGTH); }
     void SetName(const wxString& name) { DeviceRecord::SetName(PanelOffset::NAME, NAME_LENGTH, name); }

@@ -15,7 +15,6 @@
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -138,18 +137,11 @@ int ReadItemForSlot(wxWindow* parent, const ImportTexts& texts, const wxComboBox
     return slot;
 }
 
-// The name as the file gives it, whole, for item `slot` of every control that
-// lists the kind; the record keeps what fits its field.
-void RenameItem(int slot, const wxString& name, std::initializer_list<wxItemContainerImmutable*> controls)
-{
-    for (wxItemContainerImmutable* control : controls)
-        control->SetString(slot, name);
-}
-
-// The held record becomes the record of `slot`, the current item of its
-// kind: byte 2 takes the slot, the file's item goes into its fields, and the
-// bytes that the file does not carry stay as the item on show holds them.
-// Behind the edit size the writer sends the slot's own bytes.
+// The file's item goes into the fields of the held record, which is written
+// as `slot`, now the current item of its kind. The record starts afresh for
+// the slot, byte 2 taking it and no earlier edit left marked, so that into
+// another slot the writer lays only the file's fields over the slot's own
+// record.
 template <class Item, class Record>
 void StoreIntoSlot(const Item& item, Record& record, int& current, int slot)
 {
@@ -170,7 +162,8 @@ void TramvelMain::OnImportScene(wxCommandEvent& event)
     if (slot < 0)
         return;
 
-    RenameItem(slot, scene.name, {m_sceneSelect, m_globalFavoriteScene, m_listValueName});
+    // The name as the file gives it, whole; the record keeps what fits.
+    RenameItem(ItemKind::Scene, slot, scene.name);
     StoreIntoSlot(scene, m_scene, m_currentScene, slot);
     RefreshListItems(); // rows that name the scene show its new name
     WriteScene();
@@ -186,7 +179,7 @@ void TramvelMain::OnImportList(wxCommandEvent& event)
     if (slot < 0)
         return;
 
-    RenameItem(slot, list.name, {m_listSelect});
+    RenameItem(ItemKind::List, slot, list.name);
     StoreIntoSlot(list, m_list, m_currentList, slot);
     m_listEntries->Clear();
     for (int entry : list.entries)
@@ -205,9 +198,7 @@ void TramvelMain::OnImportMacro(wxCommandEvent& event)
     if (slot < 0)
         return;
 
-    RenameItem(slot, macro.name,
-               {m_macroSelect, m_sceneMacroId, m_panelSetupId, m_fs1MacroOn, m_fs2MacroOn, m_fs3MacroOn,
-                m_fs4MacroOn, m_fs1MacroOff, m_fs2MacroOff, m_fs3MacroOff, m_fs4MacroOff});
+    RenameItem(ItemKind::Macro, slot, macro.name);
     StoreIntoSlot(macro, m_macro, m_currentMacro, slot);
     m_macroMessages = macro.messages;
     // The messages before the one that would not fit are kept and written.
@@ -227,7 +218,7 @@ void TramvelMain::OnImportPanel(wxCommandEvent& event)
     if (slot < 0)
         return;
 
-    RenameItem(slot, panel.name, {m_panelSelect});
+    RenameItem(ItemKind::Panel, slot, panel.name);
     StoreIntoSlot(panel, m_panel, m_currentPanel, slot);
     WritePanel();
     ShowItem(ItemKind::Panel, slot);

@@ -9,7 +9,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -47,13 +46,6 @@ std::optional<wxString> NameToCommit(wxComboBox* box, const wxString& stored, st
     return name;
 }
 
-// Item `item` takes the name in every control that lists the kind.
-void RenameItem(std::initializer_list<wxItemContainer*> controls, int item, const wxString& name)
-{
-    for (wxItemContainer* control : controls)
-        control->SetString(item, name);
-}
-
 void CopySelectedText(const wxComboBox& box)
 {
     long from = 0;
@@ -82,7 +74,7 @@ void TramvelMain::OnSceneNameEntered(wxCommandEvent& event)
     const std::optional<wxString> name = NameToCommit(m_sceneSelect, m_scene.GetName(), NAME_LENGTH);
     if (!name)
         return;
-    RenameItem({m_sceneSelect, m_globalFavoriteScene, m_listValueName}, m_currentScene, *name);
+    RenameItem(ItemKind::Scene, m_currentScene, *name);
     m_scene.SetName(*name);
     RefreshListItems(); // set-list rows show scene names
     WriteScene();
@@ -94,7 +86,7 @@ void TramvelMain::OnListNameEntered(wxCommandEvent& event)
     const std::optional<wxString> name = NameToCommit(m_listSelect, m_list.GetName(), NAME_LENGTH);
     if (!name)
         return;
-    RenameItem({m_listSelect}, m_currentList, *name);
+    RenameItem(ItemKind::List, m_currentList, *name);
     m_list.SetName(*name);
     WriteList();
 }
@@ -106,10 +98,7 @@ void TramvelMain::OnMacroNameEntered(wxCommandEvent& event)
         NameToCommit(m_macroSelect, m_macro.GetName(), MACRO_NAME_LENGTH);
     if (!name)
         return;
-    RenameItem({m_macroSelect, m_sceneMacroId, m_panelSetupId, m_fs1MacroOn, m_fs2MacroOn,
-                m_fs3MacroOn, m_fs4MacroOn, m_fs1MacroOff, m_fs2MacroOff, m_fs3MacroOff,
-                m_fs4MacroOff},
-               m_currentMacro, *name);
+    RenameItem(ItemKind::Macro, m_currentMacro, *name);
     m_macro.SetName(*name);
     WriteMacro();
 }
@@ -120,7 +109,7 @@ void TramvelMain::OnPanelNameEntered(wxCommandEvent& event)
     const std::optional<wxString> name = NameToCommit(m_panelSelect, m_panel.GetName(), NAME_LENGTH);
     if (!name)
         return;
-    RenameItem({m_panelSelect}, m_currentPanel, *name);
+    RenameItem(ItemKind::Panel, m_currentPanel, *name);
     m_panel.SetName(*name);
     WritePanel();
 }

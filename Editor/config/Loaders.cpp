@@ -4,7 +4,6 @@
 #include "ui/TramvelMain.h"
 
 #include "config/MacroStream.h"
-#include "config/RecordName.h"
 #include "device/Tramvel_USB.h"
 
 #include <wx/checkbox.h>
@@ -14,7 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -26,25 +25,18 @@ void SelectItem(wxItemContainerImmutable* control, int item)
     control->SetSelection(valid ? item : wxNOT_FOUND);
 }
 
-struct NameField {
-    std::uint16_t (*address)(int item);
-    std::size_t recordSize;
-    std::size_t offset;
-    std::size_t width;
-};
-
 // One read per item; an item whose read is short keeps its texts. Only the
 // texts that change are touched: GTK spends most of an initial read on them,
 // and a reconnect with the same names then costs it nothing.
-void LoadNames(Tramvel_USB& usb, int count, const NameField& field,
-               std::initializer_list<wxItemContainerImmutable*> targets)
+template <class Record>
+void LoadNames(Tramvel_USB& usb, int count, std::uint16_t (*address)(int),
+               const std::vector<wxItemContainerImmutable*>& targets)
 {
     for (int item = 0; item < count; ++item) {
-        const std::vector<std::uint8_t> record = usb.ReadMemory(field.address(item),
-                                                                static_cast<int>(field.recordSize));
-        if (record.size() != field.recordSize)
+        Record record;
+        if (!record.Load(usb.ReadMemory(address(item), static_cast<int>(Record::RECORD_SIZE)), item))
             continue;
-        const wxString name = NameFromBytes(record.data() + field.offset, field.width);
+        const wxString name = record.GetName();
         for (wxItemContainerImmutable* target : targets)
             if (target->GetString(item) != name)
                 target->SetString(item, name);
@@ -74,30 +66,46 @@ bool TramvelMain::ShowItem(ItemKind kind, int index)
     return loaded;
 }
 
+std::vector<wxItemContainerImmutable*> TramvelMain::ItemListings(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Scene:
+        return {m_sceneSelect, m_globalFavoriteScene, m_listValueName};
+    case ItemKind::List:
+        return {m_listSelect};
+    case ItemKind::Macro:
+        return {m_macroSelect, m_sceneMacroId, m_panelSetupId, m_fs1MacroOn, m_fs2MacroOn, m_fs3MacroOn,
+                m_fs4MacroOn, m_fs1MacroOff, m_fs2MacroOff, m_fs3MacroOff, m_fs4MacroOff};
+    case ItemKind::Panel:
+        return {m_panelSelect};
+    }
+    return {};
+}
+
+void TramvelMain::RenameItem(ItemKind kind, int item, const wxString& name)
+{
+    for (wxItemContainerImmutable* control : ItemListings(kind))
+        control->SetString(item, name);
+}
+
 void TramvelMain::LoadSceneNames()
 {
-    LoadNames(*m_usb, SCENE_COUNT, {SceneAddress, SCENE_RECORD_SIZE, SceneOffset::NAME, NAME_LENGTH},
-              {m_sceneSelect, m_globalFavoriteScene, m_listValueName});
+    LoadNames<SceneRecord>(*m_usb, SCENE_COUNT, SceneAddress, ItemListings(ItemKind::Scene));
 }
 
 void TramvelMain::LoadListNames()
 {
-    LoadNames(*m_usb, LIST_COUNT, {ListAddress, LIST_RECORD_SIZE, ListOffset::NAME, NAME_LENGTH},
-              {m_listSelect});
+    LoadNames<ListRecord>(*m_usb, LIST_COUNT, ListAddress, ItemListings(ItemKind::List));
 }
 
 void TramvelMain::LoadMacroNames()
 {
-    LoadNames(*m_usb, MACRO_COUNT,
-              {MacroAddress, MACRO_RECORD_SIZE, MacroOffset::NAME, MACRO_NAME_LENGTH},
-              {m_macroSelect, m_sceneMacroId, m_panelSetupId, m_fs1MacroOn, m_fs2MacroOn, m_fs3MacroOn,
-               m_fs4MacroOn, m_fs1MacroOff, m_fs2MacroOff, m_fs3MacroOff, m_fs4MacroOff});
+    LoadNames<MacroRecord>(*m_usb, MACRO_COUNT, MacroAddress, ItemListings(ItemKind::Macro));
 }
 
 void TramvelMain::LoadPanelNames()
 {
-    LoadNames(*m_usb, PANEL_COUNT, {PanelAddress, PANEL_RECORD_SIZE, PanelOffset::NAME, NAME_LENGTH},
-              {m_panelSelect});
+    LoadNames<PanelRecord>(*m_usb, PANEL_COUNT, PanelAddress, ItemListings(ItemKind::Panel));
 }
 
 bool TramvelMain::LoadGlobalOptions()
@@ -170,12 +178,16 @@ bool TramvelMain::LoadMacro(int macro)
         return false;
     m_macroReadSlot = macro;
     m_macroIdLabel->SetLabel(wxString::Format("%d", macro));
+    ShowMacroRecord();
+    ++m_macroLoadCount;
+    return true;
+}
 
+void TramvelMain::ShowMacroRecord()
+{
     m_macroMessages.clear();
     DecodeMacroMessages();
     RefreshMacroMessages();
-    ++m_macroLoadCount;
-    return true;
 }
 
 void TramvelMain::DecodeMacroMessages()

@@ -24,7 +24,7 @@ void ReplaceBytes(IndexedRecord<Size>& record, const std::vector<std::uint8_t>& 
 }
 
 // Readies `record` for a write to `slot`. A write sends the held bytes up to
-// `editSize` and, behind them to the end of the last 32-byte block, the bytes
+// the record's edit size and, behind them to the end of the last 32-byte block, the bytes
 // that slot itself holds, which the controller would otherwise lose. A record
 // last read from that very slot has them; otherwise the slot is read first
 // and only the fields edited since are laid over it: the rest of the held
@@ -33,20 +33,19 @@ void ReplaceBytes(IndexedRecord<Size>& record, const std::vector<std::uint8_t>& 
 // never another slot's. Returns whether the held copy became the slot's own
 // record, which the page then shows.
 template <class Record>
-bool TakeSlotsOwnBytes(Tramvel_USB& usb, Record& record, int& readSlot, int slot, std::uint16_t address,
-                       std::size_t editSize)
+bool TakeSlotsOwnBytes(Tramvel_USB& usb, Record& record, int& readSlot, int slot, std::uint16_t address)
 {
     if (readSlot == slot)
         return false;
     std::vector<std::uint8_t> own = usb.ReadMemory(address, Record::RECORD_SIZE);
     const bool taken = own.size() == Record::RECORD_SIZE;
     if (taken) {
-        for (std::size_t i = 0; i < editSize; ++i)
+        for (std::size_t i = 0; i < Record::EDIT_SIZE; ++i)
             if (record.EditedBytes().test(i))
                 own[i] = record.Bytes()[i];
     } else {
         own.assign(Record::RECORD_SIZE, 0);
-        std::copy_n(record.Bytes().begin(), editSize, own.begin());
+        std::copy_n(record.Bytes().begin(), Record::EDIT_SIZE, own.begin());
     }
     ReplaceBytes(record, own, slot);
     readSlot = taken ? slot : -1;
@@ -58,8 +57,7 @@ bool TakeSlotsOwnBytes(Tramvel_USB& usb, Record& record, int& readSlot, int slot
 void TramvelMain::WriteScene()
 {
     const std::uint16_t address = SceneAddress(m_currentScene);
-    const bool taken =
-        TakeSlotsOwnBytes(*m_usb, m_scene, m_sceneReadSlot, m_currentScene, address, SCENE_EDIT_SIZE);
+    const bool taken = TakeSlotsOwnBytes(*m_usb, m_scene, m_sceneReadSlot, m_currentScene, address);
     m_usb->WriteMemory(address, m_scene.BytesToWrite());
     m_usb->SelectScene(m_currentScene, 1);
     // The page shows what the slot holds now, not the copy it never read.
@@ -69,8 +67,8 @@ void TramvelMain::WriteScene()
 
 void TramvelMain::WriteGlobalOptions()
 {
-    const bool taken = TakeSlotsOwnBytes(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0,
-                                         GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_EDIT_SIZE);
+    const bool taken =
+        TakeSlotsOwnBytes(*m_usb, m_globalOptions, m_globalOptionsReadSlot, 0, GLOBAL_OPTIONS_ADDRESS);
     m_usb->WriteMemory(GLOBAL_OPTIONS_ADDRESS, m_globalOptions.BytesToWrite());
     m_usb->NotifyGlobals(1);
     if (taken)
@@ -82,7 +80,7 @@ void TramvelMain::WriteList()
     m_list.SetEntries(std::vector<int>(m_listEntries->begin(), m_listEntries->end()));
     const std::uint16_t address = ListAddress(m_currentList);
     // The entries shown are the whole of what a list edit sets: nothing to show again.
-    TakeSlotsOwnBytes(*m_usb, m_list, m_listReadSlot, m_currentList, address, LIST_EDIT_SIZE);
+    TakeSlotsOwnBytes(*m_usb, m_list, m_listReadSlot, m_currentList, address);
     m_usb->WriteMemory(address, m_list.BytesToWrite());
     m_usb->SelectList(m_currentList, 1);
 }
@@ -94,21 +92,16 @@ void TramvelMain::WriteMacro()
     if (m_macroReadSlot == m_currentMacro || !m_macroMessages.empty())
         m_macro.SetData(EncodeMacroStream(m_macroMessages));
     const std::uint16_t address = MacroAddress(m_currentMacro);
-    const bool taken =
-        TakeSlotsOwnBytes(*m_usb, m_macro, m_macroReadSlot, m_currentMacro, address, MACRO_EDIT_SIZE);
+    const bool taken = TakeSlotsOwnBytes(*m_usb, m_macro, m_macroReadSlot, m_currentMacro, address);
     m_usb->WriteMemory(address, m_macro.BytesToWrite());
-    if (taken) {
-        m_macroMessages.clear();
-        DecodeMacroMessages();
-        RefreshMacroMessages();
-    }
+    if (taken)
+        ShowMacroRecord();
 }
 
 void TramvelMain::WritePanel()
 {
     const std::uint16_t address = PanelAddress(m_currentPanel);
-    const bool taken =
-        TakeSlotsOwnBytes(*m_usb, m_panel, m_panelReadSlot, m_currentPanel, address, PANEL_EDIT_SIZE);
+    const bool taken = TakeSlotsOwnBytes(*m_usb, m_panel, m_panelReadSlot, m_currentPanel, address);
     m_usb->WriteMemory(address, m_panel.BytesToWrite());
     m_usb->SelectPanel(m_currentPanel, 1, 0);
     if (taken)

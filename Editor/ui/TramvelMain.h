@@ -22,6 +22,7 @@ class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
+class wxItemContainerImmutable;
 class wxListBox;
 class wxMenu;
 class wxMenuBar;
@@ -64,6 +65,10 @@ public:
     // another item (selection, import, restore, the initial read) goes
     // through here, so that an edit never writes one item's bytes to another.
     bool ShowItem(ItemKind kind, int index);
+    // Every control that lists the items of `kind` by name, and item `item`
+    // under a new name in all of them.
+    std::vector<wxItemContainerImmutable*> ItemListings(ItemKind kind) const;
+    void RenameItem(ItemKind kind, int item, const wxString& name);
 
     // Item names into the ID box and every choice that lists the kind; an
     // item whose read fails keeps its text.
@@ -83,6 +88,7 @@ public:
     // The page's controls from the held record, as a load leaves them.
     void ShowGlobalOptionsRecord();
     void ShowSceneRecord();
+    void ShowMacroRecord();
     void ShowPanelRecord();
     // Appends the messages of m_macro's byte stream to m_macroMessages.
     void DecodeMacroMessages();
