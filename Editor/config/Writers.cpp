@@ -94,8 +94,13 @@ void TramvelMain::WriteMacro()
     const std::uint16_t address = MacroAddress(m_currentMacro);
     const bool taken = TakeSlotsOwnBytes(*m_usb, m_macro, m_macroReadSlot, m_currentMacro, address);
     m_usb->WriteMemory(address, m_macro.BytesToWrite());
-    if (taken)
+    if (taken) {
+        // The rows come back as written; a row just selected stays so.
+        const int row = m_macroMessagesBox->GetSelection();
         ShowMacroRecord();
+        if (row != wxNOT_FOUND && static_cast<unsigned>(row) < m_macroMessagesBox->GetCount())
+            m_macroMessagesBox->SetSelection(row);
+    }
 }
 
 void TramvelMain::WritePanel()

@@ -259,6 +259,15 @@ TEST_F(MacroPageTest, RemoveSelectsTheRowBeforeAndWritesLast)
         else
             EXPECT_TRUE(ListHasFocus());
     }
+
+    // A copy going to a slot it was not read from is laid over that slot's
+    // own record and shown again; the row chosen before the write stays.
+    TramvelMain& f = ShowMacro(0, EncodeMacroStream({a, b, c}));
+    f.m_currentMacro = 3;
+    SelectRow(1);
+    EXPECT_TRUE(ClickButton(f.m_macroRemoveButton));
+    EXPECT_EQ(RowsOf(EncodeMacroStream({a, c})), Rows());
+    EXPECT_EQ(0, SelectedRow());
 }
 
 TEST_F(MacroPageTest, ChoosingAMacroReadsItAndSendsNothingElse)
