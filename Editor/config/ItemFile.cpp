@@ -1,6 +1,7 @@
 #include "config/ItemFile.h"
 
 #include "config/DeviceMemoryMap.h"
+#include "config/MacroLimit.h"
 #include "config/TextFile.h"
 #include "config/XmlNestingDepth.h"
 #include "midi/MidiHexText.h"
@@ -320,12 +321,10 @@ void ReadMacroMessages(const Node* nameNode, Macro& macro, ReadResult& result)
     int index = 0;
     for (const Node* node = nameNode->next_sibling(MACRO_DATA_ELEMENT); node != nullptr;
          node = node->next_sibling(MACRO_DATA_ELEMENT), ++index) {
-        const MidiMessage message(ParseMidiHexText(TextOf(node)));
+        const MidiMessage message = MacroMessageFromHexText(TextOf(node));
         if (!message.valid)
             continue;
-        if (message.type == MIDI_SYSTEM_EXCLUSIVE && !MidiMessage::IsWellFormedSysEx(message.sysex))
-            continue;
-        if (total + message.GetByteLength() > static_cast<int>(MACRO_DATA_LIMIT)) {
+        if (!WithinMacroLimit(total + message.GetByteLength())) {
             result.macroLimitElement = index;
             return;
         }
