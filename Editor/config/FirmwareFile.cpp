@@ -65,7 +65,5 @@ FirmwareFile FirmwareFile::Parse(const wxString& text)
 
 FirmwareFile FirmwareFile::Read(const std::string& fileBytes)
 {
-    if (fileBytes.size() > MAX_WHOLE_TEXT_FILE_SIZE)
-        return FirmwareFile();
-    return Parse(DecodeFileText(fileBytes));
+    return Parse(DecodeWholeTextFile(fileBytes));
 }

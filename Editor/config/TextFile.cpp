@@ -57,6 +57,18 @@ wxString DecodeFileText(const std::string& bytes)
     return wxString(bytes.data(), wxConvAuto(), bytes.size());
 }
 
+bool ReadWholeTextFile(const wxString& path, std::string& bytes)
+{
+    return ReadWholeFile(path, bytes, MAX_WHOLE_TEXT_FILE_SIZE + 1);
+}
+
+wxString DecodeWholeTextFile(const std::string& bytes)
+{
+    if (bytes.size() > MAX_WHOLE_TEXT_FILE_SIZE)
+        return wxString();
+    return DecodeFileText(bytes);
+}
+
 TextLineCursor::TextLineCursor(const wxString& text)
     : m_text(text.ToStdWstring())
 {

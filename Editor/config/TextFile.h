@@ -21,6 +21,13 @@ bool ReadWholeFile(const wxString& path, std::string& bytes, std::size_t maxByte
 // decoding would take many times its size in memory.
 constexpr std::size_t MAX_WHOLE_TEXT_FILE_SIZE = 16 * 1024 * 1024;
 
+// ReadWholeFile for a backup or firmware file: one byte past
+// MAX_WHOLE_TEXT_FILE_SIZE is read, so that DecodeWholeTextFile can refuse.
+bool ReadWholeTextFile(const wxString& path, std::string& bytes);
+// DecodeFileText of a file's bytes; empty when they pass
+// MAX_WHOLE_TEXT_FILE_SIZE.
+wxString DecodeWholeTextFile(const std::string& bytes);
+
 // The toolkit's automatic conversion: a Unicode signature picks the encoding,
 // otherwise UTF-8, and text that is not UTF-8 is read as single bytes.
 wxString DecodeFileText(const std::string& bytes);
