@@ -68,15 +68,10 @@ std::string DecodedAsUtf8(const std::string& fileBytes)
     return ToUtf8(DecodeFileText(fileBytes));
 }
 
-bool IsTrailingSpace(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 wxString WithoutTrailingSpace(const wxString& name)
 {
     size_t end = name.length();
-    while (end > 0 && IsTrailingSpace(name[end - 1]))
+    while (end > 0 && IsCSpace(static_cast<wchar_t>(name[end - 1].GetValue())))
         --end;
     return name.Left(end);
 }

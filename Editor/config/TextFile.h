@@ -45,6 +45,9 @@ private:
     std::size_t m_position = 0;
 };
 
+// The C locale's white space: space, tab, LF, VT, FF and CR.
+bool IsCSpace(wchar_t c);
+
 // What strtol reads from `text` in `base` (10 or 16): leading white space and
 // a sign taken, "0x" before hexadecimal digits, reading stops at the first
 // character that is no digit; 0 when there is no number, LONG_MIN or LONG_MAX
