@@ -3,12 +3,12 @@
 #include "ui/TramvelMain.h"
 
 #include "config/BackupFile.h"
+#include "config/FileDialogs.h"
 #include "config/SafeFileWriter.h"
 #include "config/TextFile.h"
 #include "device/Tramvel_USB.h"
 
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -29,9 +29,7 @@ void ShowNoDeviceFound()
 // The chosen path, or empty when the dialog was not answered with OK.
 wxString ChooseBackupFile(wxWindow* parent, const wxString& message, long style)
 {
-    wxFileDialog dialog(parent, message, wxGetCwd() + "/", wxEmptyString,
-                        _("Tramvel Backup Files (*.kvbf)|*.kvbf"), style);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    return ChooseFile(parent, message, _("Tramvel Backup Files (*.kvbf)|*.kvbf"), style);
 }
 
 // Moves a transfer's progress dialog on. GTK takes milliseconds for every
@@ -92,9 +90,8 @@ bool WriteFileIntoMemory(Tramvel_USB& usb, const BackupFile& backup, wxProgressD
 }
 
 // What the window shows comes from the restored memory: every name, the
-// global options and item 0 of each kind, which becomes current; where its
-// read fails, the item still held stays current and selected. The
-// controller is then told of its new settings.
+// global options and item 0 of each kind. The controller is then told of
+// its new settings.
 void ReloadRestoredMemory(TramvelMain& frame, wxProgressDialog& progress)
 {
     progress.Update(85, _("Reading Names..."));
@@ -103,11 +100,7 @@ void ReloadRestoredMemory(TramvelMain& frame, wxProgressDialog& progress)
     progress.Update(95);
     frame.LoadMacroNames();
     frame.LoadPanelNames();
-    frame.LoadGlobalOptions();
-    frame.ShowItem(ItemKind::Scene, 0);
-    frame.ShowItem(ItemKind::List, 0);
-    frame.ShowItem(ItemKind::Macro, 0);
-    frame.ShowItem(ItemKind::Panel, 0);
+    frame.ShowFirstItems();
     progress.Update(100, _("Completing..."));
     frame.m_usb->NotifyGlobals(0);
     frame.m_usb->SelectScene(0, 1);
@@ -178,7 +171,7 @@ void TramvelMain::OnLoadBackup(wxCommandEvent& event)
     // Older backups may have other line ends or blank lines; only the count
     // of lines is checked, and nothing is sent before it is right.
     std::string fileBytes;
-    if (!ReadWholeFile(path, fileBytes, MAX_WHOLE_TEXT_FILE_SIZE + 1))
+    if (!ReadWholeTextFile(path, fileBytes))
         return;
     const BackupFile backup = BackupFile::Read(fileBytes);
     if (!backup.IsComplete())

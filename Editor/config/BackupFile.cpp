@@ -55,7 +55,5 @@ BackupFile BackupFile::Parse(const wxString& text)
 
 BackupFile BackupFile::Read(const std::string& fileBytes)
 {
-    if (fileBytes.size() > MAX_WHOLE_TEXT_FILE_SIZE)
-        return BackupFile();
-    return Parse(DecodeFileText(fileBytes));
+    return Parse(DecodeWholeTextFile(fileBytes));
 }

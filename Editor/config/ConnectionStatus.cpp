@@ -81,13 +81,7 @@ void TramvelMain::UpdateConnectionStatus(bool loadData)
         progress.Update(80, _("Reading Panel Data..."));
         LoadPanelNames();
         progress.Update(100, _("Almost Done..."));
-        LoadGlobalOptions();
-        // Item 0 of each kind goes on show; where its read fails, the item
-        // still held stays current and selected.
-        ShowItem(ItemKind::Scene, 0);
-        ShowItem(ItemKind::List, 0);
-        ShowItem(ItemKind::Macro, 0);
-        ShowItem(ItemKind::Panel, 0);
+        ShowFirstItems();
     }
     m_usb->EndTransfer();
 }

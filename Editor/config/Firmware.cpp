@@ -2,13 +2,13 @@
 // and every question asked before anything is sent to the controller.
 #include "ui/TramvelMain.h"
 
+#include "config/FileDialogs.h"
 #include "config/FirmwareFile.h"
 #include "config/FirmwareUpload.h"
 #include "config/TextFile.h"
 #include "device/Tramvel_USB.h"
 
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
@@ -19,11 +19,6 @@ namespace {
 // What the controller needs after leaving its bootloader before it answers
 // as the new firmware.
 constexpr unsigned long FIRMWARE_RESTART_MS = 2000;
-
-void ShowFileError(const wxString& message)
-{
-    wxMessageBox(message, _("File Error"), wxOK | wxCENTRE);
-}
 
 // Whether to go on with a file whose version is not newer than the
 // controller's; a newer file asks nothing.
@@ -52,12 +47,12 @@ void TramvelMain::OnUpdateFirmware(wxCommandEvent& event)
         return;
     }
 
-    wxFileDialog dialog(this, _("Select a Tramvel Firmware file (.hex)"), wxGetCwd() + "/", wxEmptyString,
-                        _("Tramvel Firmware Files (*.hex)|*.hex"), wxFD_OPEN);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = ChooseFile(this, _("Select a Tramvel Firmware file (.hex)"),
+                                     _("Tramvel Firmware Files (*.hex)|*.hex"), wxFD_OPEN);
+    if (path.empty())
         return;
     std::string fileBytes;
-    if (!ReadWholeFile(dialog.GetPath(), fileBytes, MAX_WHOLE_TEXT_FILE_SIZE + 1)) {
+    if (!ReadWholeTextFile(path, fileBytes)) {
         ShowFileError(_("Could not open selected file."));
         return;
     }

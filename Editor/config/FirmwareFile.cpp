@@ -11,11 +11,12 @@ namespace {
 // Data bytes start at the tenth character of a line, two characters each.
 constexpr std::size_t DATA_LINE_FIRST_CHARACTER = 9;
 
-long ReadProductId(std::wstring_view line)
+// The line with every occurrence of `key` removed.
+wxString WithoutKey(std::wstring_view line, const char* key)
 {
     wxString text(line.data(), line.size());
-    text.Replace("product_id=", "");
-    return ReadNumberLikeStrtol(text.ToStdWstring(), 10);
+    text.Replace(key, "");
+    return text;
 }
 
 } // namespace
@@ -43,12 +44,9 @@ FirmwareFile FirmwareFile::Parse(const wxString& text)
     TextLineCursor lines(text);
     std::wstring_view line;
     if (lines.Next(line))
-        file.productId = ReadProductId(line);
-    if (lines.Next(line)) {
-        wxString version(line.data(), line.size());
-        version.Replace("version=", "");
-        file.version = ReadVersionNumber(version);
-    }
+        file.productId = ReadNumberLikeStrtol(WithoutKey(line, "product_id=").ToStdWstring(), 10);
+    if (lines.Next(line))
+        file.version = ReadVersionNumber(WithoutKey(line, "version="));
     // A file of any size may be chosen: the image never holds more than fits.
     file.image.reserve(FIRMWARE_IMAGE_SIZE);
     while (lines.Next(line)) {
@@ -65,7 +63,5 @@ FirmwareFile FirmwareFile::Parse(const wxString& text)
 
 FirmwareFile FirmwareFile::Read(const std::string& fileBytes)
 {
-    if (fileBytes.size() > MAX_WHOLE_TEXT_FILE_SIZE)
-        return FirmwareFile();
-    return Parse(DecodeFileText(fileBytes));
+    return Parse(DecodeWholeTextFile(fileBytes));
 }

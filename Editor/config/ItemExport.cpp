@@ -4,6 +4,7 @@
 // from or sent to the controller.
 #include "ui/TramvelMain.h"
 
+#include "config/FileDialogs.h"
 #include "config/ItemFile.h"
 #include "config/SafeFileWriter.h"
 
@@ -11,7 +12,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -63,11 +63,10 @@ const ExportTexts PANEL_EXPORT{
 // is asked about here.
 wxString ChooseExportPath(wxWindow* parent, const ExportTexts& texts)
 {
-    wxFileDialog dialog(parent, wxGetTranslation(texts.dialogMessage), wxGetCwd() + "/", wxEmptyString,
-                        wxGetTranslation(texts.wildcard), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() != wxID_OK)
+    wxString path = ChooseFile(parent, wxGetTranslation(texts.dialogMessage), wxGetTranslation(texts.wildcard),
+                               wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (path.empty())
         return wxString();
-    wxString path = dialog.GetPath();
     if (wxFileName(path).HasExt())
         return path;
     path += texts.extension;
@@ -85,7 +84,7 @@ wxString ChooseExportPath(wxWindow* parent, const ExportTexts& texts)
 void WriteExport(const wxString& path, const std::string& fileBytes, const ExportTexts& texts)
 {
     if (!WriteFileSafely(path, fileBytes))
-        wxMessageBox(wxGetTranslation(texts.failure), _("File Error"), wxOK | wxCENTRE);
+        ShowFileError(wxGetTranslation(texts.failure));
 }
 
 // The value one control gives its element, by the control's class: a check

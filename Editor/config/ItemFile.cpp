@@ -1,6 +1,7 @@
 #include "config/ItemFile.h"
 
 #include "config/DeviceMemoryMap.h"
+#include "config/MacroLimit.h"
 #include "config/TextFile.h"
 #include "config/XmlNestingDepth.h"
 #include "midi/MidiHexText.h"
@@ -67,15 +68,10 @@ std::string DecodedAsUtf8(const std::string& fileBytes)
     return ToUtf8(DecodeFileText(fileBytes));
 }
 
-bool IsTrailingSpace(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 wxString WithoutTrailingSpace(const wxString& name)
 {
     size_t end = name.length();
-    while (end > 0 && IsTrailingSpace(name[end - 1]))
+    while (end > 0 && IsCSpace(static_cast<wchar_t>(name[end - 1].GetValue())))
         --end;
     return name.Left(end);
 }
@@ -320,12 +316,10 @@ void ReadMacroMessages(const Node* nameNode, Macro& macro, ReadResult& result)
     int index = 0;
     for (const Node* node = nameNode->next_sibling(MACRO_DATA_ELEMENT); node != nullptr;
          node = node->next_sibling(MACRO_DATA_ELEMENT), ++index) {
-        const MidiMessage message(ParseMidiHexText(TextOf(node)));
+        const MidiMessage message = MacroMessageFromHexText(TextOf(node));
         if (!message.valid)
             continue;
-        if (message.type == MIDI_SYSTEM_EXCLUSIVE && !MidiMessage::IsWellFormedSysEx(message.sysex))
-            continue;
-        if (total + message.GetByteLength() > static_cast<int>(MACRO_DATA_LIMIT)) {
+        if (!WithinMacroLimit(total + message.GetByteLength())) {
             result.macroLimitElement = index;
             return;
         }

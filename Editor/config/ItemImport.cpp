@@ -3,6 +3,7 @@
 // nothing.
 #include "ui/TramvelMain.h"
 
+#include "config/FileDialogs.h"
 #include "config/ItemFile.h"
 #include "config/MacroLimit.h"
 
@@ -10,10 +11,8 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <string>
 #include <vector>
@@ -57,24 +56,18 @@ const ImportTexts PANEL_IMPORT{
     wxTRANSLATE("Panel Import"),
 };
 
-void ShowFileError(const ImportTexts& texts)
-{
-    wxMessageBox(wxGetTranslation(texts.fileError), _("File Error"), wxOK | wxCENTRE);
-}
-
 // The bytes of the file the user chose. False when there is nothing to
 // import: the dialog was cancelled, the name has no extension (the file error
 // box says so), or the file cannot be read (the toolkit logs why). Which
 // extension it is does not matter.
 bool ReadChosenFile(wxWindow* parent, const ImportTexts& texts, std::string& fileBytes)
 {
-    wxFileDialog dialog(parent, wxGetTranslation(texts.dialogMessage), wxGetCwd() + "/", wxEmptyString,
-                        wxGetTranslation(texts.wildcard), wxFD_OPEN);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path =
+        ChooseFile(parent, wxGetTranslation(texts.dialogMessage), wxGetTranslation(texts.wildcard), wxFD_OPEN);
+    if (path.empty())
         return false;
-    const wxString path = dialog.GetPath();
     if (!wxFileName(path).HasExt()) {
-        ShowFileError(texts);
+        ShowFileError(wxGetTranslation(texts.fileError));
         return false;
     }
     return ItemFile::ReadFileBytes(path, fileBytes);
@@ -124,14 +117,14 @@ int ReadItemForSlot(wxWindow* parent, const ImportTexts& texts, const wxComboBox
     result = ItemFile::Read(fileBytes, item); // unchanged unless accepted
     if (RefusedBeforeQuestion(result.refusal)) {
         if (result.refusal != ItemFile::Refusal::NoRootElement)
-            ShowFileError(texts);
+            ShowFileError(wxGetTranslation(texts.fileError));
         return -1;
     }
     const int slot = AskForSlot(parent, texts, idBox);
     if (slot < 0 || result.refusal == ItemFile::Refusal::NoDataElement)
         return -1;
     if (!result.Accepted()) {
-        ShowFileError(texts);
+        ShowFileError(wxGetTranslation(texts.fileError));
         return -1;
     }
     return slot;

@@ -17,14 +17,6 @@
 
 namespace {
 
-// A choice or name box set to item `item`; a value that names none of its
-// items (from a record the editor did not write) selects nothing.
-void SelectItem(wxItemContainerImmutable* control, int item)
-{
-    const bool valid = item >= 0 && static_cast<unsigned>(item) < control->GetCount();
-    control->SetSelection(valid ? item : wxNOT_FOUND);
-}
-
 // One read per item; an item whose read is short keeps its texts. Only the
 // texts that change are touched: GTK spends most of an initial read on them,
 // and a reconnect with the same names then costs it nothing.
@@ -64,6 +56,21 @@ bool TramvelMain::ShowItem(ItemKind kind, int index)
         this->*k.current = index;
     SelectItem(this->*k.box, this->*k.current);
     return loaded;
+}
+
+void TramvelMain::SelectItem(wxItemContainerImmutable* control, int item)
+{
+    const bool valid = item >= 0 && static_cast<unsigned>(item) < control->GetCount();
+    control->SetSelection(valid ? item : wxNOT_FOUND);
+}
+
+void TramvelMain::ShowFirstItems()
+{
+    LoadGlobalOptions();
+    ShowItem(ItemKind::Scene, 0);
+    ShowItem(ItemKind::List, 0);
+    ShowItem(ItemKind::Macro, 0);
+    ShowItem(ItemKind::Panel, 0);
 }
 
 std::vector<wxItemContainerImmutable*> TramvelMain::ItemListings(ItemKind kind) const

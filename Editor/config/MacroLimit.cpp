@@ -12,9 +12,14 @@ int MacroByteTotal(const std::vector<MidiMessage>& messages)
     return total;
 }
 
+bool WithinMacroLimit(int total)
+{
+    return total <= static_cast<int>(MACRO_DATA_LIMIT);
+}
+
 bool AcceptMacroTotal(int total)
 {
-    if (total <= static_cast<int>(MACRO_DATA_LIMIT))
+    if (WithinMacroLimit(total))
         return true;
     ShowMacroLimitBox();
     return false;

@@ -10,8 +10,10 @@
 // The bytes the messages take in a macro record, together.
 int MacroByteTotal(const std::vector<MidiMessage>& messages);
 
-// True when a macro of `total` bytes stays within MACRO_DATA_LIMIT;
-// otherwise shows the "Macro Limit!" box and answers false.
+// True when a macro of `total` bytes stays within MACRO_DATA_LIMIT.
+bool WithinMacroLimit(int total);
+
+// WithinMacroLimit, showing the "Macro Limit!" box when it answers false.
 bool AcceptMacroTotal(int total);
 
 // The "Macro Limit!" box: a change was refused because the macro would pass

@@ -49,12 +49,10 @@ bool RunMessageEditor(TramvelMain& frame, MidiMessage& message)
     return dialog.ShowModal() == wxID_OK;
 }
 
-// Whether `row` names a message of the list, or is the place behind the
-// last one when `orEnd`.
-bool IsMessageRow(const TramvelMain& frame, int row, bool orEnd = false)
+// Whether `row` names a message of the list.
+bool IsMessageRow(const TramvelMain& frame, int row)
 {
-    const int count = static_cast<int>(frame.m_macroMessages.size());
-    return row >= 0 && (row < count || (orEnd && row == count));
+    return row >= 0 && row < static_cast<int>(frame.m_macroMessages.size());
 }
 
 // Puts `message` before message `row`, or behind the last one for
@@ -83,18 +81,6 @@ void SelectAndFocus(TramvelMain& frame, int row)
     frame.m_macroMessagesBox->SetSelection(row);
 }
 
-// The message at the start of a pasted text. A System Exclusive message must
-// come whole (F0, data bytes, F7): its bytes go into the macro unchecked, and
-// reading the macro back would lose it or the messages behind it.
-MidiMessage MessageFromText(const wxString& text)
-{
-    MidiMessage message(ParseMidiHexText(text));
-    if (message.valid && message.type == MIDI_SYSTEM_EXCLUSIVE &&
-        !MidiMessage::IsWellFormedSysEx(message.sysex))
-        message.valid = false;
-    return message;
-}
-
 } // namespace
 
 void TramvelMain::OnMacroSelected(wxCommandEvent& event)
@@ -117,9 +103,7 @@ void TramvelMain::OnMacroMessageSelected(wxCommandEvent& event)
 void TramvelMain::OnMacroMessageDoubleClick(wxCommandEvent& event)
 {
     event.Skip();
-    const int row = m_macroMessagesBox->GetSelection();
-    if (row != wxNOT_FOUND)
-        EditMacroMessage(row);
+    EditMacroMessage(m_macroMessagesBox->GetSelection());
 }
 
 void TramvelMain::OnMacroAdd(wxCommandEvent& event)
@@ -149,9 +133,7 @@ void TramvelMain::OnMacroInsert(wxCommandEvent& event)
 void TramvelMain::OnMacroEdit(wxCommandEvent& event)
 {
     event.Skip();
-    const int row = m_macroMessagesBox->GetSelection();
-    if (row != wxNOT_FOUND)
-        EditMacroMessage(row);
+    EditMacroMessage(m_macroMessagesBox->GetSelection());
 }
 
 void TramvelMain::EditMacroMessage(int index)
@@ -209,7 +191,7 @@ void TramvelMain::OnMacroListKeyDown(wxKeyEvent& event)
             }
         } else if (key == 'V') {
             const MacroOnShow noted = NoteMacroOnShow(*this);
-            const MidiMessage message = MessageFromText(ClipboardText());
+            const MidiMessage message = MacroMessageFromHexText(ClipboardText());
             // Reading the clipboard runs the event loop: a reconnect may
             // have put another macro on show meanwhile.
             if (!message.valid || !StillOnShow(*this, noted))

@@ -75,7 +75,8 @@ bool SafeFileWriter::Open()
     // What could not be opened for writing in place is not replaced either:
     // a folder of that name, or a file the user may not write.
     struct stat target;
-    if (stat(m_target.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || access(m_target.c_str(), W_OK) != 0))
+    const bool replacing = stat(m_target.c_str(), &target) == 0;
+    if (replacing && (!S_ISREG(target.st_mode) || access(m_target.c_str(), W_OK) != 0))
         return false;
     // A shortened name keeps the temporary file's name within the folder's limit.
     const std::string stem = DirectoryOf(m_target) + "/." + NameOf(m_target).substr(0, 200) + ".";
@@ -94,9 +95,8 @@ bool SafeFileWriter::Open()
     if (m_fd < 0)
         return false;
     // Replacing a file keeps its permissions.
-    struct stat existing;
-    if (stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        fchmod(m_fd, existing.st_mode & 07777);
+    if (replacing)
+        fchmod(m_fd, target.st_mode & 07777);
     return true;
 }
 

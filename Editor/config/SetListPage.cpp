@@ -51,9 +51,7 @@ void TramvelMain::OnListEntrySelected(wxCommandEvent& event)
     const int row = m_listEntriesBox->GetSelection();
     if (row != wxNOT_FOUND) {
         // An entry that names no scene (only a file brings one) shows no item.
-        const int scene = (*m_listEntries)[row];
-        const bool isScene = scene >= 0 && static_cast<unsigned>(scene) < m_listValueName->GetCount();
-        m_listValueName->SetSelection(isScene ? scene : wxNOT_FOUND);
+        SelectItem(m_listValueName, (*m_listEntries)[row]);
     }
     event.Skip();
 }

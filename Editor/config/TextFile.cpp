@@ -13,12 +13,6 @@ bool IsLineEnd(wchar_t c)
     return c == L'\r' || c == L'\n';
 }
 
-// The C locale's white space.
-bool IsSpace(wchar_t c)
-{
-    return c == L' ' || (c >= L'\t' && c <= L'\r');
-}
-
 int DigitValue(wchar_t c)
 {
     if (c >= L'0' && c <= L'9')
@@ -31,6 +25,11 @@ int DigitValue(wchar_t c)
 }
 
 } // namespace
+
+bool IsCSpace(wchar_t c)
+{
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+}
 
 bool ReadWholeFile(const wxString& path, std::string& bytes, std::size_t maxBytes)
 {
@@ -57,6 +56,18 @@ wxString DecodeFileText(const std::string& bytes)
     return wxString(bytes.data(), wxConvAuto(), bytes.size());
 }
 
+bool ReadWholeTextFile(const wxString& path, std::string& bytes)
+{
+    return ReadWholeFile(path, bytes, MAX_WHOLE_TEXT_FILE_SIZE + 1);
+}
+
+wxString DecodeWholeTextFile(const std::string& bytes)
+{
+    if (bytes.size() > MAX_WHOLE_TEXT_FILE_SIZE)
+        return wxString();
+    return DecodeFileText(bytes);
+}
+
 TextLineCursor::TextLineCursor(const wxString& text)
     : m_text(text.ToStdWstring())
 {
@@ -78,7 +89,7 @@ bool TextLineCursor::Next(std::wstring_view& line)
 long ReadNumberLikeStrtol(std::wstring_view text, int base)
 {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && IsCSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {

@@ -21,6 +21,13 @@ bool ReadWholeFile(const wxString& path, std::string& bytes, std::size_t maxByte
 // decoding would take many times its size in memory.
 constexpr std::size_t MAX_WHOLE_TEXT_FILE_SIZE = 16 * 1024 * 1024;
 
+// ReadWholeFile for a backup or firmware file: one byte past
+// MAX_WHOLE_TEXT_FILE_SIZE is read, so that DecodeWholeTextFile can refuse.
+bool ReadWholeTextFile(const wxString& path, std::string& bytes);
+// DecodeFileText of a file's bytes; empty when they pass
+// MAX_WHOLE_TEXT_FILE_SIZE.
+wxString DecodeWholeTextFile(const std::string& bytes);
+
 // The toolkit's automatic conversion: a Unicode signature picks the encoding,
 // otherwise UTF-8, and text that is not UTF-8 is read as single bytes.
 wxString DecodeFileText(const std::string& bytes);
@@ -37,6 +44,9 @@ private:
     std::wstring m_text;
     std::size_t m_position = 0;
 };
+
+// The C locale's white space: space, tab, LF, VT, FF and CR.
+bool IsCSpace(wchar_t c);
 
 // What strtol reads from `text` in `base` (10 or 16): leading white space and
 // a sign taken, "0x" before hexadecimal digits, reading stops at the first

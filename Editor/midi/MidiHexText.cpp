@@ -20,3 +20,12 @@ std::vector<uint8_t> ParseMidiHexText(const wxString& text, bool* everyFieldWhol
         *everyFieldWhole = whole;
     return bytes;
 }
+
+MidiMessage MacroMessageFromHexText(const wxString& text)
+{
+    MidiMessage message(ParseMidiHexText(text));
+    if (message.valid && message.type == MIDI_SYSTEM_EXCLUSIVE &&
+        !MidiMessage::IsWellFormedSysEx(message.sysex))
+        message.valid = false;
+    return message;
+}

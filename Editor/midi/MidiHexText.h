@@ -3,6 +3,8 @@
 // writes it). One reader for the import, the paste and the message editor.
 #pragma once
 
+#include "midi/MidiMessage.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -18,3 +20,9 @@
 // `everyFieldWhole`, when given, tells whether every field was one number and
 // nothing else (no empty field, no trailing blank).
 std::vector<uint8_t> ParseMidiHexText(const wxString& text, bool* everyFieldWhole = nullptr);
+
+// The message at the start of the text, as the paste and the macro import
+// take it. A System Exclusive message must come whole (F0, data bytes, F7):
+// its bytes go into the macro unchecked, and reading the macro back would
+// lose it or the messages behind it; such a message is not valid.
+MidiMessage MacroMessageFromHexText(const wxString& text);

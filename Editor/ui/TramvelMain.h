@@ -65,6 +65,13 @@ public:
     // another item (selection, import, restore, the initial read) goes
     // through here, so that an edit never writes one item's bytes to another.
     bool ShowItem(ItemKind kind, int index);
+    // The global options, then item 0 of each kind on show, as the initial
+    // read and the restore end; where an item's read fails, the item still
+    // held stays current and selected.
+    void ShowFirstItems();
+    // A choice or name box set to item `item`; a value that names none of
+    // its items (from a record the editor did not write) selects nothing.
+    static void SelectItem(wxItemContainerImmutable* control, int item);
     // Every control that lists the items of `kind` by name, and item `item`
     // under a new name in all of them.
     std::vector<wxItemContainerImmutable*> ItemListings(ItemKind kind) const;
