@@ -25,14 +25,6 @@ std::vector<std::string> LinesOf(const Bytes& memory)
     return lines;
 }
 
-std::string Join(const std::vector<std::string>& lines, const std::string& end)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
-
 class RestoreTest : public MainFrameTest {
 protected:
     // Clicks "Load Backup", confirms, chooses `path` and answers the final
