@@ -36,7 +36,7 @@ std::vector<std::string> Describe(const std::vector<LoggedRequest>& log)
         if (r.code == CMD_READ_MEMORY) {
             // Address high byte first, then 32 bytes asked for.
             EXPECT_EQ(MEMORY_BLOCK_SIZE, r.buffer[4]);
-            requests.push_back({r.code, r.buffer[2] << 8 | r.buffer[3]});
+            requests.push_back({r.code, r.Address()});
         } else {
             requests.push_back({r.code});
         }

@@ -14,12 +14,6 @@ using tramvel_sim::Bytes;
 using tramvel_sim::Fault;
 using tramvel_sim::LoggedRequest;
 
-// A request as the controller saw it: the 64 report bytes.
-Bytes Report(const LoggedRequest& request)
-{
-    return Bytes(request.buffer.begin() + 1, request.buffer.end());
-}
-
 // Distinct bytes for a whole record, so a byte from the wrong place shows.
 Bytes Pattern(int size, int seed)
 {
@@ -36,7 +30,7 @@ protected:
     {
         std::vector<std::pair<int, Bytes>> blocks;
         for (const LoggedRequest& r : Model().RequestsWithCode(CMD_WRITE_MEMORY)) {
-            const Bytes report = Report(r);
+            const Bytes report = r.Report();
             EXPECT_EQ(MEMORY_BLOCK_SIZE, report[3]) << "every block carries the length 32";
             blocks.push_back({report[1] << 8 | report[2], Bytes(report.begin() + 4, report.begin() + 36)});
         }
@@ -100,7 +94,7 @@ TEST_F(WritersTest, EachWriterSendsItsBlocksAndItsCommand)
         const auto& log = Model().Requests();
         ASSERT_EQ(static_cast<std::size_t>(c.blocks + (c.command.empty() ? 0 : 1)), log.size());
         if (!c.command.empty()) {
-            const Bytes last = Report(log.back());
+            const Bytes last = log.back().Report();
             EXPECT_EQ(c.command, Bytes(last.begin(), last.begin() + c.command.size()));
         }
     }
@@ -181,9 +175,9 @@ TEST_F(WritersTest, GlobalOptionsWriteAfterAFailedLoad)
 
     ASSERT_EQ(3u, Model().Requests().size());
     EXPECT_EQ(CMD_READ_MEMORY, Model().Requests()[0].code);
-    const Bytes write = Report(Model().Requests()[1]);
+    const Bytes write = Model().Requests()[1].Report();
     EXPECT_EQ((Bytes{CMD_WRITE_MEMORY, 0x7F, 0xC0, 32}), Bytes(write.begin(), write.begin() + 4));
-    const Bytes notify = Report(Model().Requests()[2]);
+    const Bytes notify = Model().Requests()[2].Report();
     EXPECT_EQ((Bytes{CMD_NOTIFY_GLOBALS, 0, 1}), Bytes(notify.begin(), notify.begin() + 3));
     Bytes expected = memory;
     expected[GlobalOptionsOffset::TAP_CC] = 7;

@@ -125,7 +125,7 @@ protected:
         std::vector<int> addresses;
         for (const tramvel_sim::LoggedRequest& r : Model().Requests()) {
             EXPECT_EQ(CMD_WRITE_MEMORY, r.code);
-            addresses.push_back(r.buffer[2] << 8 | r.buffer[3]);
+            addresses.push_back(r.Address());
         }
         EXPECT_EQ((std::vector<int>{MacroAddress(macro), MacroAddress(macro) + 32}), addresses);
     }

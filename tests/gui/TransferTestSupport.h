@@ -62,7 +62,7 @@ inline std::vector<Bytes> ReportsWithCode(std::uint8_t code)
     std::vector<Bytes> reports;
     for (const tramvel_sim::LoggedRequest& r : tramvel_sim::ControllerModel::Instance().Requests())
         if (r.code == code)
-            reports.emplace_back(r.buffer.begin() + 1, r.buffer.end());
+            reports.push_back(r.Report());
     return reports;
 }
 
