@@ -54,20 +54,19 @@ TEST_F(WritersTest, EachWriterSendsItsBlocksAndItsCommand)
         std::function<Bytes(TramvelMain&)> held;
         Bytes command; // the first report bytes of the command after the write, or none
     };
-    auto bytes = [](const auto& record) { return Bytes(record.Bytes().begin(), record.Bytes().end()); };
     const Case cases[] = {
         {"scene", ItemKind::Scene, 127, SceneAddress(127), 64, 2,
          [](TramvelMain& f) { f.m_scene.SetExpMax(99); f.WriteScene(); },
-         [&](TramvelMain& f) { return bytes(f.m_scene); }, {CMD_SELECT_SCENE, 127, 1}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_scene); }, {CMD_SELECT_SCENE, 127, 1}},
         {"list", ItemKind::List, 63, ListAddress(63), 128, 4,
          [](TramvelMain& f) { f.m_list.SetName("Tour"); f.WriteList(); },
-         [&](TramvelMain& f) { return bytes(f.m_list); }, {CMD_SELECT_LIST, 63, 1}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_list); }, {CMD_SELECT_LIST, 63, 1}},
         {"macro", ItemKind::Macro, 126, MacroAddress(126), 64, 2,
          [](TramvelMain& f) { f.m_macro.SetName("Last"); f.WriteMacro(); },
-         [&](TramvelMain& f) { return bytes(f.m_macro); }, {}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_macro); }, {}},
         {"panel", ItemKind::Panel, 63, PanelAddress(63), 128, 4,
          [](TramvelMain& f) { f.m_panel.SetMidiChannel(5); f.WritePanel(); },
-         [&](TramvelMain& f) { return bytes(f.m_panel); }, {CMD_SELECT_PANEL, 63, 1, 0}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_panel); }, {CMD_SELECT_PANEL, 63, 1, 0}},
     };
     TramvelMain& f = CreateFrame();
     for (const Case& c : cases) {
@@ -205,7 +204,7 @@ TEST_F(WritersTest, GlobalOptionsGoOutAsOneBlockWithNotify)
     const auto blocks = WrittenBlocks();
     ASSERT_EQ(1u, blocks.size());
     EXPECT_EQ(GLOBAL_OPTIONS_ADDRESS, blocks[0].first);
-    EXPECT_EQ(Bytes(f.m_globalOptions.Bytes().begin(), f.m_globalOptions.Bytes().end()), blocks[0].second);
+    EXPECT_EQ(tramvel_test::BytesOf(f.m_globalOptions), blocks[0].second);
     ASSERT_EQ(2u, Model().Requests().size());
     EXPECT_EQ(CMD_NOTIFY_GLOBALS, Model().Requests()[1].code);
     EXPECT_EQ(0, Model().CountRequests(CMD_SELECT_SCENE));
@@ -358,7 +357,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
          [&] {
              SceneRecord r = scene;
              r.SetExpCc(9);
-             return Bytes(r.Bytes().begin(), r.Bytes().end());
+             return tramvel_test::BytesOf(r);
          },
          [](TramvelMain& f) {
              EXPECT_DOUBLE_EQ(98.5, f.m_sceneTempo->GetValue());
@@ -368,7 +367,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
          [&] {
              MacroRecord r = macro;
              r.SetName("Riff");
-             return Bytes(r.Bytes().begin(), r.Bytes().end());
+             return tramvel_test::BytesOf(r);
          },
          [](TramvelMain& f) {
              ASSERT_EQ(2u, f.m_macroMessagesBox->GetCount());
@@ -380,7 +379,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
              FootswitchRecord fs = r.GetFootswitch(2);
              fs.SetOnData0(12);
              r.SetFootswitch(2, fs);
-             return Bytes(r.Bytes().begin(), r.Bytes().end());
+             return tramvel_test::BytesOf(r);
          },
          [](TramvelMain& f) {
              EXPECT_DOUBLE_EQ(140, f.m_panelTempo->GetValue());

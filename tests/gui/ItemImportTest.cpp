@@ -46,12 +46,6 @@ struct Snapshot {
     }
 };
 
-template <class Record>
-Bytes BytesOf(const Record& record)
-{
-    return Bytes(record.Bytes().begin(), record.Bytes().end());
-}
-
 std::vector<wxString> Rows(const wxListBox* list)
 {
     std::vector<wxString> rows;

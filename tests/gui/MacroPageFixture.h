@@ -112,8 +112,7 @@ protected:
     // put there, with only the stream, zeros behind it and its count new.
     static Bytes StoredWith(int macro, const Bytes& stream)
     {
-        const MacroRecord record = MacroOf(stream, macro);
-        return Bytes(record.Bytes().begin(), record.Bytes().end());
+        return BytesOf(MacroOf(stream, macro));
     }
 
     static int Writes() { return Model().CountRequests(CMD_WRITE_MEMORY); }

@@ -47,7 +47,7 @@ inline tramvel_sim::Bytes MarkedPanel(int panel, const wxString& name)
         fs.SetMacroOff(60 + k);
         r.SetFootswitch(k, fs);
     }
-    return tramvel_sim::Bytes(r.Bytes().begin(), r.Bytes().end());
+    return BytesOf(r);
 }
 
 // One write of panel `panel`: its 108 bytes in four blocks, then the select
