@@ -20,6 +20,10 @@ namespace tramvel_test {
 
 using tramvel_sim::Bytes;
 
+// The question that "Load Backup" asks before it overwrites the controller.
+const char* const RESTORE_QUESTION =
+    "Loading a Tramvel Backup File will overwrite all current settings.\r\nWould you like to proceed?";
+
 inline std::string FirmwareText(const std::vector<std::string>& dataLines, const std::string& version = "1.10",
                                 const std::string& productLine = "product_id=165")
 {
