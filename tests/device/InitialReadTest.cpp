@@ -2,6 +2,7 @@
 // read between its two brackets, block by block, with its progress dialog
 // between the brackets.
 #include "support/MainFrameFixture.h"
+#include "support/RequestTraffic.h"
 
 #include <wx/eventfilter.h>
 #include <wx/progdlg.h>
@@ -12,63 +13,46 @@
 namespace {
 
 using tramvel_sim::LoggedRequest;
+using tramvel_test::Blocks;
 using tramvel_test::MainFrameTest;
+using tramvel_test::Traffic;
+using tramvel_test::operator+;
 
-struct Expected {
-    std::uint8_t code;
-    int address = -1; // memory commands only
-};
-
-// The request log as command codes and, for memory reads, their addresses.
-std::vector<std::string> Describe(const std::vector<Expected>& requests)
+// Every read in the log asks for one whole block (the length behind the
+// address).
+void ExpectWholeBlockReads()
 {
-    std::vector<std::string> lines;
-    for (const Expected& r : requests)
-        lines.push_back(r.address < 0 ? wxString::Format("%02X", r.code).ToStdString()
-                                      : wxString::Format("%02X %04X", r.code, r.address).ToStdString());
-    return lines;
-}
-
-std::vector<std::string> Describe(const std::vector<LoggedRequest>& log)
-{
-    std::vector<Expected> requests;
-    for (const LoggedRequest& r : log) {
+    for (const LoggedRequest& r : tramvel_sim::ControllerModel::Instance().Requests()) {
         if (r.code == CMD_READ_MEMORY) {
-            // Address high byte first, then 32 bytes asked for.
             EXPECT_EQ(MEMORY_BLOCK_SIZE, r.buffer[4]);
-            requests.push_back({r.code, r.buffer[2] << 8 | r.buffer[3]});
-        } else {
-            requests.push_back({r.code});
         }
     }
-    return Describe(requests);
 }
 
-void AddRecordReads(std::vector<Expected>& requests, int address, int size)
+// What one update in application mode with loadData true sends, in order,
+// as Traffic() writes it.
+std::vector<std::string> InitialReadTraffic()
 {
-    for (int offset = 0; offset < size; offset += MEMORY_BLOCK_SIZE)
-        requests.push_back({CMD_READ_MEMORY, address + offset});
-}
-
-// What one update in application mode with loadData true sends, in order.
-std::vector<Expected> InitialReadTraffic()
-{
-    std::vector<Expected> requests = {{CMD_GET_DEVICE_INFO}, {CMD_BEGIN_TRANSFER}};
+    const auto code = [](std::uint8_t c) { return wxString::Format("%02X", c).ToStdString(); };
+    std::vector<std::string> lines = {code(CMD_GET_DEVICE_INFO), code(CMD_BEGIN_TRANSFER)};
+    const auto addReads = [&lines](int address, int size) {
+        lines = std::move(lines) + Blocks(CMD_READ_MEMORY, address, size);
+    };
     for (int i = 0; i < SCENE_COUNT; ++i)
-        AddRecordReads(requests, SceneAddress(i), SCENE_RECORD_SIZE);
+        addReads(SceneAddress(i), SCENE_RECORD_SIZE);
     for (int i = 0; i < LIST_COUNT; ++i)
-        AddRecordReads(requests, ListAddress(i), LIST_RECORD_SIZE);
+        addReads(ListAddress(i), LIST_RECORD_SIZE);
     for (int i = 0; i < MACRO_COUNT; ++i)
-        AddRecordReads(requests, MacroAddress(i), MACRO_RECORD_SIZE);
+        addReads(MacroAddress(i), MACRO_RECORD_SIZE);
     for (int i = 0; i < PANEL_COUNT; ++i)
-        AddRecordReads(requests, PanelAddress(i), PANEL_RECORD_SIZE);
-    AddRecordReads(requests, GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_SIZE);
-    AddRecordReads(requests, SceneAddress(0), SCENE_RECORD_SIZE);
-    AddRecordReads(requests, ListAddress(0), LIST_RECORD_SIZE);
-    AddRecordReads(requests, MacroAddress(0), MACRO_RECORD_SIZE);
-    AddRecordReads(requests, PanelAddress(0), PANEL_RECORD_SIZE);
-    requests.push_back({CMD_END_TRANSFER});
-    return requests;
+        addReads(PanelAddress(i), PANEL_RECORD_SIZE);
+    addReads(GLOBAL_OPTIONS_ADDRESS, GLOBAL_OPTIONS_SIZE);
+    addReads(SceneAddress(0), SCENE_RECORD_SIZE);
+    addReads(ListAddress(0), LIST_RECORD_SIZE);
+    addReads(MacroAddress(0), MACRO_RECORD_SIZE);
+    addReads(PanelAddress(0), PANEL_RECORD_SIZE);
+    lines.push_back(code(CMD_END_TRANSFER));
+    return lines;
 }
 
 // Notes what the progress dialog looks like, and how far the traffic has
@@ -126,7 +110,8 @@ using InitialReadTest = MainFrameTest;
 TEST_F(InitialReadTest, SendsEveryBlockReadInOrderBetweenTheBrackets)
 {
     TramvelMain& f = CreateFrame();
-    EXPECT_EQ(Describe(InitialReadTraffic()), Describe(Model().Requests()));
+    ExpectWholeBlockReads();
+    EXPECT_EQ(InitialReadTraffic(), Traffic());
     EXPECT_EQ(1038u, Model().Requests().size());
     EXPECT_EQ(1035, Model().CountRequests(CMD_READ_MEMORY));
 
@@ -134,7 +119,8 @@ TEST_F(InitialReadTest, SendsEveryBlockReadInOrderBetweenTheBrackets)
     Unplug();
     Model().ClearRequests();
     Plug();
-    EXPECT_EQ(Describe(InitialReadTraffic()), Describe(Model().Requests()));
+    ExpectWholeBlockReads();
+    EXPECT_EQ(InitialReadTraffic(), Traffic());
     EXPECT_EQ(0, f.m_currentScene);
 }
 

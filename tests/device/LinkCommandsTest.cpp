@@ -96,7 +96,7 @@ TEST_F(LinkTest, EveryCommandSendsItsBytesInOneZeroFilledBuffer)
         const tramvel_sim::LoggedRequest& sent = model().Requests()[0];
         ASSERT_EQ(sent.buffer.size(), 65u);
         EXPECT_EQ(sent.buffer[0], 0) << "report id";
-        EXPECT_EQ(ReportOf(sent), ReportStarting(command.report));
+        EXPECT_EQ(sent.Report(), ReportStarting(command.report));
     }
 }
 
@@ -154,9 +154,9 @@ TEST_F(LinkTest, ArgumentsTravelAsTheirLowEightBits)
     usb.SelectPanel(-1, 256, 0x1234);
     usb.NotifyGlobals(0x180);
     ASSERT_EQ(model().Requests().size(), 3u);
-    EXPECT_EQ(ReportOf(model().Requests()[0]), ReportStarting({0xB2, 0xFF, 0x01}));
-    EXPECT_EQ(ReportOf(model().Requests()[1]), ReportStarting({0xB5, 0xFF, 0x00, 0x34}));
-    EXPECT_EQ(ReportOf(model().Requests()[2]), ReportStarting({0xB6, 0x00, 0x80}));
+    EXPECT_EQ(model().Requests()[0].Report(), ReportStarting({0xB2, 0xFF, 0x01}));
+    EXPECT_EQ(model().Requests()[1].Report(), ReportStarting({0xB5, 0xFF, 0x00, 0x34}));
+    EXPECT_EQ(model().Requests()[2].Report(), ReportStarting({0xB6, 0x00, 0x80}));
 }
 
 TEST_F(LinkTest, EachCommandAcceptsOnlyItsOwnReplyCode)
@@ -269,7 +269,7 @@ TEST_F(LinkTest, ReadsAreSplitIntoBlocksAtSixteenBitAddresses)
         ASSERT_EQ(model().Requests().size(), c.blocks.size());
         for (size_t i = 0; i < c.blocks.size(); ++i) {
             const int block = c.blocks[i];
-            EXPECT_EQ(ReportOf(model().Requests()[i]),
+            EXPECT_EQ(model().Requests()[i].Report(),
                       ReportStarting({0xB0, static_cast<uint8_t>(block >> 8), static_cast<uint8_t>(block), 0x20}));
             expected = Concat(expected, model().GetMemory(block, 32));
         }
@@ -408,7 +408,7 @@ TEST_F(LinkTest, WritesAreSplitIntoWholeBlocksPaddedWithZeros)
         for (size_t i = 0; i < c.blocks.size(); ++i) {
             const int block = c.blocks[i];
             const Bytes blockData(padded.begin() + 32 * i, padded.begin() + 32 * (i + 1));
-            EXPECT_EQ(ReportOf(model().Requests()[i]),
+            EXPECT_EQ(model().Requests()[i].Report(),
                       ReportStarting(Concat({0xB1, static_cast<uint8_t>(block >> 8), static_cast<uint8_t>(block), 0x20},
                                             blockData)));
             EXPECT_EQ(model().GetMemory(block, 32), blockData);

@@ -30,7 +30,7 @@ TEST_F(LinkTest, AFirmwareBlockIsSentOnlyWhole)
         Bytes expected = {0xAC, 0, 0, 0, 0, 0};
         expected.insert(expected.end(), block.begin(), block.begin() + 32); // never more than 32
         expected.resize(64, 0);
-        EXPECT_EQ(ReportOf(model().Requests()[0]), expected);
+        EXPECT_EQ(model().Requests()[0].Report(), expected);
     }
 }
 

@@ -47,12 +47,6 @@ protected:
 
     void Tick() { tramvel_test::RunLinkTick(*link); }
 
-    // The 64 report bytes of a logged request (its buffer without the report id).
-    static std::vector<uint8_t> ReportOf(const tramvel_sim::LoggedRequest& request)
-    {
-        return std::vector<uint8_t>(request.buffer.begin() + 1, request.buffer.end());
-    }
-
     Tramvel_USB* link = nullptr;
     std::vector<SeenEvent> events;
     wxFrame* m_frame = nullptr;

@@ -2,6 +2,7 @@
 // it in front of hidapi, configured from the environment only, and apart
 // from the fake that this test binary links.
 #include "support/ControllerModel.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,9 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The preloaded library's hid_* functions, looked up by name.
 struct PreloadedHid {
@@ -72,21 +63,14 @@ const char* const SETTINGS[] = {"TRAMVEL_SIM_IMAGE", "TRAMVEL_SIM_MODE", "TRAMVE
 
 class PreloadedFake : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/tramvel-preload-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
     void TearDown() override
     {
         hid.Unload();
         for (const char* name : SETTINGS)
             unsetenv(name);
-        std::system(("rm -rf '" + dir + "'").c_str());
     }
 
-    std::string dir;
+    ScratchDirectory m_dir;
     PreloadedHid hid;
 };
 
@@ -98,9 +82,8 @@ TEST_F(PreloadedFake, StartsFromTheEnvironmentAndDumpsItsState)
     tramvel_sim::Bytes memory(tramvel_sim::MEMORY_SIZE);
     for (size_t i = 0; i < memory.size(); ++i)
         memory[i] = static_cast<uint8_t>(i >> 5);
-    const std::string image = dir + "/start.kvbf";
-    std::ofstream(image, std::ios::binary) << tramvel_sim::FormatMemoryImage(memory);
-    const std::string dump = dir + "/end.kvbf";
+    const std::string image = m_dir.Write("start.kvbf", tramvel_sim::FormatMemoryImage(memory));
+    const std::string dump = m_dir.File("end.kvbf");
     setenv("TRAMVEL_SIM_IMAGE", image.c_str(), 1);
     setenv("TRAMVEL_SIM_VERSION", "2.7", 1);
     setenv("TRAMVEL_SIM_BOOTLOADER_VERSION", "9", 1);
@@ -137,8 +120,8 @@ TEST_F(PreloadedFake, StartsFromTheEnvironmentAndDumpsItsState)
 
     memory[0x20] = 0xAB;
     std::fill(memory.begin() + 0x21, memory.begin() + 0x40, 0);
-    EXPECT_EQ(ReadFile(dump), tramvel_sim::FormatMemoryImage(memory));
-    const std::string requests = ReadFile(dump + ".requests");
+    EXPECT_EQ(ScratchDirectory::Read(dump), tramvel_sim::FormatMemoryImage(memory));
+    const std::string requests = ScratchDirectory::Read(dump + ".requests");
     EXPECT_EQ(requests.substr(0, 17), "0 45 1 0045000000");
     EXPECT_EQ(std::count(requests.begin(), requests.end(), '\n'), 3);
 

@@ -14,12 +14,6 @@ using tramvel_sim::Bytes;
 using tramvel_sim::Fault;
 using tramvel_sim::LoggedRequest;
 
-// A request as the controller saw it: the 64 report bytes.
-Bytes Report(const LoggedRequest& request)
-{
-    return Bytes(request.buffer.begin() + 1, request.buffer.end());
-}
-
 // Distinct bytes for a whole record, so a byte from the wrong place shows.
 Bytes Pattern(int size, int seed)
 {
@@ -36,7 +30,7 @@ protected:
     {
         std::vector<std::pair<int, Bytes>> blocks;
         for (const LoggedRequest& r : Model().RequestsWithCode(CMD_WRITE_MEMORY)) {
-            const Bytes report = Report(r);
+            const Bytes report = r.Report();
             EXPECT_EQ(MEMORY_BLOCK_SIZE, report[3]) << "every block carries the length 32";
             blocks.push_back({report[1] << 8 | report[2], Bytes(report.begin() + 4, report.begin() + 36)});
         }
@@ -60,20 +54,19 @@ TEST_F(WritersTest, EachWriterSendsItsBlocksAndItsCommand)
         std::function<Bytes(TramvelMain&)> held;
         Bytes command; // the first report bytes of the command after the write, or none
     };
-    auto bytes = [](const auto& record) { return Bytes(record.Bytes().begin(), record.Bytes().end()); };
     const Case cases[] = {
         {"scene", ItemKind::Scene, 127, SceneAddress(127), 64, 2,
          [](TramvelMain& f) { f.m_scene.SetExpMax(99); f.WriteScene(); },
-         [&](TramvelMain& f) { return bytes(f.m_scene); }, {CMD_SELECT_SCENE, 127, 1}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_scene); }, {CMD_SELECT_SCENE, 127, 1}},
         {"list", ItemKind::List, 63, ListAddress(63), 128, 4,
          [](TramvelMain& f) { f.m_list.SetName("Tour"); f.WriteList(); },
-         [&](TramvelMain& f) { return bytes(f.m_list); }, {CMD_SELECT_LIST, 63, 1}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_list); }, {CMD_SELECT_LIST, 63, 1}},
         {"macro", ItemKind::Macro, 126, MacroAddress(126), 64, 2,
          [](TramvelMain& f) { f.m_macro.SetName("Last"); f.WriteMacro(); },
-         [&](TramvelMain& f) { return bytes(f.m_macro); }, {}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_macro); }, {}},
         {"panel", ItemKind::Panel, 63, PanelAddress(63), 128, 4,
          [](TramvelMain& f) { f.m_panel.SetMidiChannel(5); f.WritePanel(); },
-         [&](TramvelMain& f) { return bytes(f.m_panel); }, {CMD_SELECT_PANEL, 63, 1, 0}},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_panel); }, {CMD_SELECT_PANEL, 63, 1, 0}},
     };
     TramvelMain& f = CreateFrame();
     for (const Case& c : cases) {
@@ -100,7 +93,7 @@ TEST_F(WritersTest, EachWriterSendsItsBlocksAndItsCommand)
         const auto& log = Model().Requests();
         ASSERT_EQ(static_cast<std::size_t>(c.blocks + (c.command.empty() ? 0 : 1)), log.size());
         if (!c.command.empty()) {
-            const Bytes last = Report(log.back());
+            const Bytes last = log.back().Report();
             EXPECT_EQ(c.command, Bytes(last.begin(), last.begin() + c.command.size()));
         }
     }
@@ -181,9 +174,9 @@ TEST_F(WritersTest, GlobalOptionsWriteAfterAFailedLoad)
 
     ASSERT_EQ(3u, Model().Requests().size());
     EXPECT_EQ(CMD_READ_MEMORY, Model().Requests()[0].code);
-    const Bytes write = Report(Model().Requests()[1]);
+    const Bytes write = Model().Requests()[1].Report();
     EXPECT_EQ((Bytes{CMD_WRITE_MEMORY, 0x7F, 0xC0, 32}), Bytes(write.begin(), write.begin() + 4));
-    const Bytes notify = Report(Model().Requests()[2]);
+    const Bytes notify = Model().Requests()[2].Report();
     EXPECT_EQ((Bytes{CMD_NOTIFY_GLOBALS, 0, 1}), Bytes(notify.begin(), notify.begin() + 3));
     Bytes expected = memory;
     expected[GlobalOptionsOffset::TAP_CC] = 7;
@@ -211,7 +204,7 @@ TEST_F(WritersTest, GlobalOptionsGoOutAsOneBlockWithNotify)
     const auto blocks = WrittenBlocks();
     ASSERT_EQ(1u, blocks.size());
     EXPECT_EQ(GLOBAL_OPTIONS_ADDRESS, blocks[0].first);
-    EXPECT_EQ(Bytes(f.m_globalOptions.Bytes().begin(), f.m_globalOptions.Bytes().end()), blocks[0].second);
+    EXPECT_EQ(tramvel_test::BytesOf(f.m_globalOptions), blocks[0].second);
     ASSERT_EQ(2u, Model().Requests().size());
     EXPECT_EQ(CMD_NOTIFY_GLOBALS, Model().Requests()[1].code);
     EXPECT_EQ(0, Model().CountRequests(CMD_SELECT_SCENE));
@@ -364,7 +357,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
          [&] {
              SceneRecord r = scene;
              r.SetExpCc(9);
-             return Bytes(r.Bytes().begin(), r.Bytes().end());
+             return tramvel_test::BytesOf(r);
          },
          [](TramvelMain& f) {
              EXPECT_DOUBLE_EQ(98.5, f.m_sceneTempo->GetValue());
@@ -374,7 +367,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
          [&] {
              MacroRecord r = macro;
              r.SetName("Riff");
-             return Bytes(r.Bytes().begin(), r.Bytes().end());
+             return tramvel_test::BytesOf(r);
          },
          [](TramvelMain& f) {
              ASSERT_EQ(2u, f.m_macroMessagesBox->GetCount());
@@ -386,7 +379,7 @@ TEST_F(WritersTest, EditBeforeTheFirstGoodLoadKeepsTheRestOfTheRecord)
              FootswitchRecord fs = r.GetFootswitch(2);
              fs.SetOnData0(12);
              r.SetFootswitch(2, fs);
-             return Bytes(r.Bytes().begin(), r.Bytes().end());
+             return tramvel_test::BytesOf(r);
          },
          [](TramvelMain& f) {
              EXPECT_DOUBLE_EQ(140, f.m_panelTempo->GetValue());

@@ -1,5 +1,6 @@
 // The dialog expectations that later GUI tests answer the editor's dialogs with.
 #include "support/DialogExpectations.h"
+#include "support/ScratchDirectory.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -11,31 +12,6 @@
 #include <wx/msgdlg.h>
 
 using namespace tramvel_test;
-
-namespace {
-
-// A real file in a directory of its own, removed afterwards.
-class TempDirectory {
-public:
-    TempDirectory()
-    {
-        char pattern[] = "/tmp/tramvel-dialogs-XXXXXX";
-        m_path = mkdtemp(pattern);
-    }
-    ~TempDirectory() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const wxString& name, bool create) const
-    {
-        const wxString path = m_path + "/" + name;
-        if (create)
-            wxFFile(path, "w").Write("x");
-        return path;
-    }
-
-private:
-    wxString m_path;
-};
-
-} // namespace
 
 TEST(DialogExpectations, MessageBoxIsAnsweredAndItsTextsChecked)
 {
@@ -55,8 +31,8 @@ TEST(DialogExpectations, MessageBoxIsAnsweredAndItsTextsChecked)
 
 TEST(DialogExpectations, OpenDialogReturnsThePathOfAnExistingFile)
 {
-    TempDirectory dir;
-    const wxString path = dir.File("memory.kvbf", true);
+    ScratchDirectory dir;
+    const wxString path = dir.Write("memory.kvbf", "x");
     wxFileDialog dialog(nullptr, "Import Memory Contents from File", "", "", "Tramvel Backup Files (*.kvbf)|*.kvbf",
                         wxFD_OPEN);
     int answer = 0;
@@ -68,8 +44,8 @@ TEST(DialogExpectations, OpenDialogReturnsThePathOfAnExistingFile)
 
 TEST(DialogExpectations, SaveDialogReturnsThePathOfANewFile)
 {
-    TempDirectory dir;
-    const wxString path = dir.File("backup-without-extension", false);
+    ScratchDirectory dir;
+    const wxString path = dir.File("backup-without-extension");
     wxFileDialog dialog(nullptr, "Export Memory Contents to File", "", "", "Tramvel Backup Files (*.kvbf)|*.kvbf",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     int answer = 0;

@@ -46,20 +46,6 @@ struct Snapshot {
     }
 };
 
-template <class Record>
-Bytes BytesOf(const Record& record)
-{
-    return Bytes(record.Bytes().begin(), record.Bytes().end());
-}
-
-std::vector<wxString> Rows(const wxListBox* list)
-{
-    std::vector<wxString> rows;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        rows.push_back(list->GetString(i));
-    return rows;
-}
-
 // Every control that lists the items of a kind, ID box first.
 std::vector<wxItemContainerImmutable*> SceneLists(TramvelMain& f)
 {
@@ -232,7 +218,7 @@ protected:
     {
         Snapshot s{Memory(0, DEVICE_MEMORY_SIZE), BytesOf(f.m_scene), BytesOf(f.m_list), BytesOf(f.m_macro),
                    BytesOf(f.m_panel), f.m_currentScene, f.m_currentList, f.m_currentMacro, f.m_currentPanel,
-                   Rows(f.m_listEntriesBox), Rows(f.m_macroMessagesBox), {}, {}};
+                   ItemTexts(f.m_listEntriesBox), ItemTexts(f.m_macroMessagesBox), {}, {}};
         for (const Kind* k : KINDS) {
             for (wxItemContainerImmutable* list : k->lists(f))
                 s.itemTexts.push_back(ItemTexts(list));
@@ -305,13 +291,13 @@ TEST_F(ItemImportTest, PagesThatShowTheItemFollowTheImport)
     Import(f, LIST, list, TARGET_SLOT);
     EXPECT_EQ((std::vector<wxString>{wxString::Format("%d: Verse", TARGET_SLOT),
                                      wxString::Format("%d: Verse", SLOT_ON_SHOW) + wxString(' ', 27)}),
-              Rows(f.m_listEntriesBox));
+              ItemTexts(f.m_listEntriesBox));
 
     const std::string macro = Export(f, MACRO, "intro.kvmc");
     Import(f, MACRO, macro, TARGET_SLOT);
     EXPECT_EQ((std::vector<wxString>{"Continuous Controller Ch. 1 7 64", "Program Change Ch. 2 5", "Start",
                                      "System Exclusive"}),
-              Rows(f.m_macroMessagesBox));
+              ItemTexts(f.m_macroMessagesBox));
     EXPECT_EQ(4u, f.m_macroMessages.size());
 }
 

@@ -5,8 +5,7 @@
 
 #include "config/Clipboard.h"
 #include "support/MainFrameFixture.h"
-
-#include <wx/clipbrd.h>
+#include "support/TestClipboard.h"
 
 #include <functional>
 
@@ -246,20 +245,6 @@ TEST_F(ItemNamesTest, AFocusLossOfAnotherWindowCommitsNothing)
     f.OnNameKillFocus(event);
     EXPECT_TRUE(event.GetSkipped());
     EXPECT_TRUE(Traffic().empty());
-}
-
-void SetClipboardText(const wxString& text)
-{
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-}
-
-void ClearClipboard()
-{
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->Clear();
-    wxTheClipboard->Close();
 }
 
 struct KeyCase {

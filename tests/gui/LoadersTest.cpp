@@ -163,9 +163,6 @@ TEST_F(LoadersTest, RecordLoadersUseOnlyWholeRecords)
         std::function<wxString(TramvelMain&)> shown; // some controls as text
         std::function<std::vector<std::uint8_t>(TramvelMain&)> held;
     };
-    auto bytes = [](const auto& record) {
-        return std::vector<std::uint8_t>(record.Bytes().begin(), record.Bytes().end());
-    };
     const Case cases[] = {
         {"global options", [](TramvelMain& f) { return f.LoadGlobalOptions(); }, GLOBAL_OPTIONS_ADDRESS,
          32,
@@ -173,31 +170,31 @@ TEST_F(LoadersTest, RecordLoadersUseOnlyWholeRecords)
              return wxString::Format("%d %d %d", f.m_globalMidiInChannel->GetValue(),
                                      f.m_globalExpCalMax->GetValue(), f.m_globalTapCc->GetValue());
          },
-         [&](TramvelMain& f) { return bytes(f.m_globalOptions); }},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_globalOptions); }},
         {"scene", [](TramvelMain& f) { return f.LoadScene(3); }, SceneAddress(3), 64,
          [](TramvelMain& f) {
              return f.m_sceneIdLabel->GetLabel() + wxString::Format(" %d %g", f.m_sceneExpMax->GetValue(),
                                                                      f.m_sceneTempo->GetValue());
          },
-         [&](TramvelMain& f) { return bytes(f.m_scene); }},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_scene); }},
         {"list", [](TramvelMain& f) { return f.LoadList(3); }, ListAddress(3), 128,
          [](TramvelMain& f) {
              return f.m_listIdLabel->GetLabel() +
                     wxString::Format(" %u %zu", f.m_listEntriesBox->GetCount(), f.m_listEntries->size());
          },
-         [&](TramvelMain& f) { return bytes(f.m_list); }},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_list); }},
         {"macro", [](TramvelMain& f) { return f.LoadMacro(3); }, MacroAddress(3), 64,
          [](TramvelMain& f) {
              return f.m_macroIdLabel->GetLabel() + wxString::Format(" %u %zu", f.m_macroMessagesBox->GetCount(),
                                                                      f.m_macroMessages.size());
          },
-         [&](TramvelMain& f) { return bytes(f.m_macro); }},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_macro); }},
         {"panel", [](TramvelMain& f) { return f.LoadPanel(3); }, PanelAddress(3), 128,
          [](TramvelMain& f) {
              return f.m_panelIdLabel->GetLabel() + " " + f.m_fs4Name->GetValue() +
                     wxString::Format(" %d", f.m_fs4OffD1->GetValue());
          },
-         [&](TramvelMain& f) { return bytes(f.m_panel); }},
+         [](TramvelMain& f) { return tramvel_test::BytesOf(f.m_panel); }},
     };
 
     TramvelMain& f = CreateFrame();
@@ -308,7 +305,7 @@ TEST_F(LoadersTest, GlobalOptionsReachTheirControls)
     // choice shows nothing. A flag counts when it is not 0.
     g.SetMidiInChannel(0xFF);
     g.SetExtSwitch1(0xFF);
-    tramvel_sim::Bytes bytes(g.Bytes().begin(), g.Bytes().end());
+    tramvel_sim::Bytes bytes = tramvel_test::BytesOf(g);
     bytes[GlobalOptionsOffset::LARGE_DIGITS] = 0x80;
     Model().SetMemory(GLOBAL_OPTIONS_ADDRESS, bytes);
     ASSERT_TRUE(f.LoadGlobalOptions());

@@ -27,7 +27,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
+using tramvel_test::ChooseMessageType;
 using tramvel_test::ExpectMacroEditor;
+using tramvel_test::PressCancel;
+using tramvel_test::PressOk;
+using tramvel_test::SetSpin;
+using tramvel_test::TypeSysEx;
 
 const char SYSEX_ERROR_TEXT[] =
     "Sysex Entry Error.  Please check formatting.  MIDI data bytes should be entered in "
@@ -45,37 +50,6 @@ protected:
         return wxID_OK;
     }
 };
-
-// Control events as the toolkit delivers them: the value first, then the event.
-void ChooseType(Macro_Editor& dialog, int type)
-{
-    dialog.m_typeChoice->SetSelection(type);
-    wxCommandEvent event(wxEVT_CHOICE, dialog.m_typeChoice->GetId());
-    event.SetEventObject(dialog.m_typeChoice);
-    event.SetInt(type);
-    dialog.m_typeChoice->ProcessWindowEvent(event);
-}
-
-void TurnSpin(wxSpinCtrl* spin, int value)
-{
-    spin->SetValue(value);
-    wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
-    event.SetEventObject(spin);
-    event.SetInt(value);
-    spin->ProcessWindowEvent(event);
-}
-
-void Click(wxButton* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
-void EnterSysExText(Macro_Editor& dialog, const wxString& text)
-{
-    dialog.m_sysexText->SetValue(text);
-}
 
 std::unique_ptr<Macro_Editor> OpenEditor(MidiMessage& message, wxWindow* parent = nullptr)
 {
@@ -244,22 +218,22 @@ TEST(MacroEditorControls, ChoosingATypeChangesOnlyTheTypeAndTheEnables)
     auto dialog = OpenEditor(message);
     ExpectEnabled(*dialog, {true, true, false, false});
 
-    ChooseType(*dialog, MIDI_SONG_POSITION);
+    ChooseMessageType(*dialog, MIDI_SONG_POSITION);
     EXPECT_EQ(message.type, MIDI_SONG_POSITION);
     ExpectEnabled(*dialog, {false, true, true, false});
 
-    ChooseType(*dialog, MIDI_SYSTEM_EXCLUSIVE);
+    ChooseMessageType(*dialog, MIDI_SYSTEM_EXCLUSIVE);
     EXPECT_EQ(message.type, MIDI_SYSTEM_EXCLUSIVE);
     ExpectEnabled(*dialog, {false, false, false, true});
 
     for (int type : {MIDI_START, MIDI_STOP, MIDI_CONTINUE}) {
-        ChooseType(*dialog, type);
+        ChooseMessageType(*dialog, type);
         EXPECT_EQ(message.type, type);
         ExpectEnabled(*dialog, {false, false, false, false});
     }
-    ChooseType(*dialog, MIDI_NOTE_OFF);
+    ChooseMessageType(*dialog, MIDI_NOTE_OFF);
     ExpectEnabled(*dialog, {true, true, true, false});
-    ChooseType(*dialog, MIDI_SONG_SELECT);
+    ChooseMessageType(*dialog, MIDI_SONG_SELECT);
     ExpectEnabled(*dialog, {false, true, false, false});
 
     EXPECT_EQ(message.channel, 4);
@@ -272,16 +246,16 @@ TEST(MacroEditorControls, EitherDataSpinStoresBothDataBytes)
     MidiMessage message(MIDI_CONTINUOUS_CONTROLLER, 0, 0, 64);
     auto dialog = OpenEditor(message);
 
-    TurnSpin(dialog->m_channelSpin, 16);
+    SetSpin(dialog->m_channelSpin, 16);
     EXPECT_EQ(message.channel, 15);
 
     // The data 1 spin is set without an event: the data 2 change stores it.
     dialog->m_data1Spin->SetValue(11);
-    TurnSpin(dialog->m_data2Spin, 22);
+    SetSpin(dialog->m_data2Spin, 22);
     EXPECT_EQ(message.data, Bytes({11, 22}));
 
     dialog->m_data2Spin->SetValue(44);
-    TurnSpin(dialog->m_data1Spin, 33);
+    SetSpin(dialog->m_data1Spin, 33);
     EXPECT_EQ(message.data, Bytes({33, 44}));
     EXPECT_EQ(message.channel, 15);
 }
@@ -291,9 +265,9 @@ TEST(MacroEditorControls, SpinsWriteTheDataBytesTheDialogGaveTheMessage)
     MidiMessage message(MIDI_SONG_SELECT, uint8_t{5});
     message.data.shrink_to_fit();
     auto dialog = OpenEditor(message);
-    TurnSpin(dialog->m_data1Spin, 7);
-    ChooseType(*dialog, MIDI_SONG_POSITION);
-    TurnSpin(dialog->m_data2Spin, 8);
+    SetSpin(dialog->m_data1Spin, 7);
+    ChooseMessageType(*dialog, MIDI_SONG_POSITION);
+    SetSpin(dialog->m_data2Spin, 8);
     EXPECT_EQ(message.data, Bytes({7, 8}));
     EXPECT_EQ(message.ToHexString(), "F2, 7, 8");
 }
@@ -328,7 +302,7 @@ TEST(MacroEditorSysEx, ParsesTheText)
     auto dialog = OpenEditor(message);
     for (const SysExTextCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "text \"" << c.text << "\"");
-        EnterSysExText(*dialog, c.text);
+        TypeSysEx(*dialog, c.text);
         Bytes bytes;
         if (c.errorBox) {
             wxTEST_DIALOG(bytes = dialog->ParseSysExText(), ExpectSysExError());
@@ -353,10 +327,10 @@ TEST(MacroEditorRun, OkKeepsTheEdits)
 {
     MidiMessage message(MIDI_CONTINUOUS_CONTROLLER, 0, 0, 64);
     const int result = RunEditor(message, [](Macro_Editor& dialog) {
-        ChooseType(dialog, MIDI_NOTE_ON);
-        TurnSpin(dialog.m_channelSpin, 10);
-        TurnSpin(dialog.m_data1Spin, 60);
-        Click(dialog.m_okButton);
+        ChooseMessageType(dialog, MIDI_NOTE_ON);
+        SetSpin(dialog.m_channelSpin, 10);
+        SetSpin(dialog.m_data1Spin, 60);
+        PressOk(dialog);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(message.ToBytes(), Bytes({0x99, 60, 64}));
@@ -366,8 +340,8 @@ TEST(MacroEditorRun, OkOnStartKeepsChannelAndData)
 {
     MidiMessage message(MIDI_PITCH_BEND, 3, 1, 2);
     const int result = RunEditor(message, [](Macro_Editor& dialog) {
-        ChooseType(dialog, MIDI_START);
-        Click(dialog.m_okButton);
+        ChooseMessageType(dialog, MIDI_START);
+        PressOk(dialog);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(message.type, MIDI_START);
@@ -380,8 +354,8 @@ TEST(MacroEditorRun, OkOnSystemExclusiveStoresTheDefaultText)
     MidiMessage message(MIDI_CONTINUOUS_CONTROLLER, 0, 0, 64);
     const int result = RunEditor(message, [](Macro_Editor& dialog) {
         EXPECT_FALSE(dialog.m_sysexText->IsEnabled());
-        ChooseType(dialog, MIDI_SYSTEM_EXCLUSIVE);
-        Click(dialog.m_okButton);
+        ChooseMessageType(dialog, MIDI_SYSTEM_EXCLUSIVE);
+        PressOk(dialog);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(message.type, MIDI_SYSTEM_EXCLUSIVE);
@@ -411,11 +385,11 @@ TEST(MacroEditorRun, OkRefusesSysExTextItCannotStore)
         auto dialog = OpenEditor(message);
         int result = 0;
         auto act = [&c](Macro_Editor& dialog) {
-            EnterSysExText(dialog, c.text);
-            Click(dialog.m_okButton);
+            TypeSysEx(dialog, c.text);
+            PressOk(dialog);
             EXPECT_EQ(dialog.GetReturnCode(), 0) << "the dialog ended";
             EXPECT_EQ(dialog.m_sysexText->GetValue(), c.text);
-            Click(dialog.m_cancelButton);
+            PressCancel(dialog);
         };
         if (c.errorBox) {
             wxTEST_DIALOG(result = dialog->ShowModal(), ExpectMacroEditor(act), ExpectSysExError());
@@ -432,8 +406,8 @@ TEST(MacroEditorRun, OkStoresAWellFormedSysEx)
     MidiMessage message(MIDI_SYSTEM_EXCLUSIVE, Bytes{0xF0, 0x01, 0x02, 0xF7});
     const int result = RunEditor(message, [](Macro_Editor& dialog) {
         EXPECT_EQ(dialog.m_sysexText->GetValue(), "F0, 01, 02, F7");
-        EnterSysExText(dialog, "f0, 0x43,\n10, 7f, F7,");
-        Click(dialog.m_okButton);
+        TypeSysEx(dialog, "f0, 0x43,\n10, 7f, F7,");
+        PressOk(dialog);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(message.sysex, Bytes({0xF0, 0x43, 0x10, 0x7F, 0xF7}));
@@ -444,11 +418,11 @@ TEST(MacroEditorRun, CancelLeavesTheChangesInTheScratchMessage)
 {
     MidiMessage message(MIDI_CONTINUOUS_CONTROLLER, 0, 0, 64);
     const int result = RunEditor(message, [](Macro_Editor& dialog) {
-        ChooseType(dialog, MIDI_NOTE_OFF);
-        TurnSpin(dialog.m_channelSpin, 2);
-        TurnSpin(dialog.m_data2Spin, 5);
-        EnterSysExText(dialog, "F0, F7");
-        Click(dialog.m_cancelButton);
+        ChooseMessageType(dialog, MIDI_NOTE_OFF);
+        SetSpin(dialog.m_channelSpin, 2);
+        SetSpin(dialog.m_data2Spin, 5);
+        TypeSysEx(dialog, "F0, F7");
+        PressCancel(dialog);
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(message.type, MIDI_NOTE_OFF);
@@ -476,12 +450,12 @@ TEST(MacroEditorEvents, CommandEventsStopAtTheDialog)
     MidiMessage message(MIDI_CONTINUOUS_CONTROLLER, 0, 0, 64);
     auto dialog = OpenEditor(message, frame);
     auto deliverAll = [&] {
-        ChooseType(*dialog, MIDI_NOTE_ON);
-        TurnSpin(dialog->m_channelSpin, 3);
-        TurnSpin(dialog->m_data1Spin, 4);
-        TurnSpin(dialog->m_data2Spin, 5);
-        Click(dialog->m_okButton);
-        Click(dialog->m_cancelButton);
+        ChooseMessageType(*dialog, MIDI_NOTE_ON);
+        SetSpin(dialog->m_channelSpin, 3);
+        SetSpin(dialog->m_data1Spin, 4);
+        SetSpin(dialog->m_data2Spin, 5);
+        PressOk(*dialog);
+        PressCancel(*dialog);
     };
     deliverAll();
     EXPECT_EQ(reached, 0);

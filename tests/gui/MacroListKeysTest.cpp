@@ -2,6 +2,7 @@
 // paste with the command key, Delete, and the clipboard text they use. Runs
 // alone among the tests that use the display's clipboard (CMakeLists.txt).
 #include "gui/MacroPageFixture.h"
+#include "support/TestClipboard.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -15,20 +16,6 @@ const MidiMessage PROGRAM(MIDI_PROGRAM_CHANGE, 1, 5);
 const MidiMessage NOTE(MIDI_NOTE_ON, 2, 60, 100);
 
 const Bytes THREE = EncodeMacroStream({CONTROLLER, PROGRAM, NOTE});
-
-void SetClipboardText(const wxString& text)
-{
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-}
-
-void EmptyClipboard()
-{
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->Clear();
-    wxTheClipboard->Close();
-}
 
 wxString ClipboardText()
 {
@@ -160,7 +147,7 @@ TEST_F(MacroListKeysTest, PasteWithoutTextOnTheClipboardDoesNothing)
 {
     ShowMacro(0, THREE);
     SelectRow(0);
-    EmptyClipboard();
+    ClearClipboard();
     EXPECT_FALSE(CommandKey('V'));
     EXPECT_EQ(RowsOf(THREE), Rows());
     EXPECT_TRUE(Model().Requests().empty());

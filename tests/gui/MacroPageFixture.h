@@ -112,8 +112,7 @@ protected:
     // put there, with only the stream, zeros behind it and its count new.
     static Bytes StoredWith(int macro, const Bytes& stream)
     {
-        const MacroRecord record = MacroOf(stream, macro);
-        return Bytes(record.Bytes().begin(), record.Bytes().end());
+        return BytesOf(MacroOf(stream, macro));
     }
 
     static int Writes() { return Model().CountRequests(CMD_WRITE_MEMORY); }
@@ -125,7 +124,7 @@ protected:
         std::vector<int> addresses;
         for (const tramvel_sim::LoggedRequest& r : Model().Requests()) {
             EXPECT_EQ(CMD_WRITE_MEMORY, r.code);
-            addresses.push_back(r.buffer[2] << 8 | r.buffer[3]);
+            addresses.push_back(r.Address());
         }
         EXPECT_EQ((std::vector<int>{MacroAddress(macro), MacroAddress(macro) + 32}), addresses);
     }

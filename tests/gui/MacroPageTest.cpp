@@ -280,7 +280,7 @@ TEST_F(MacroPageTest, ChoosingAMacroReadsItAndSendsNothingElse)
     std::vector<int> reads;
     for (const tramvel_sim::LoggedRequest& r : Model().Requests()) {
         EXPECT_EQ(CMD_READ_MEMORY, r.code);
-        reads.push_back(r.buffer[2] << 8 | r.buffer[3]);
+        reads.push_back(r.Address());
     }
     EXPECT_EQ((std::vector<int>{MacroAddress(9), MacroAddress(9) + 32}), reads);
     EXPECT_EQ((std::vector<wxString>{"Program Change Ch. 2 5", "Start"}), Rows());

@@ -25,11 +25,6 @@
 
 namespace tramvel_test {
 
-inline TramvelMain* MakeMainFrame()
-{
-    return CreateMainFrame();
-}
-
 class MainWindowTest : public testing::Test {
 protected:
     // The window as it is built: no controller, so nothing is read into it.
@@ -37,7 +32,7 @@ protected:
     {
         tramvel_sim::ControllerModel::Instance().Reset();
         tramvel_sim::ControllerModel::Instance().Unplug();
-        m_frame = MakeMainFrame();
+        m_frame = CreateMainFrame();
     }
     void TearDown() override
     {

@@ -47,18 +47,15 @@ inline tramvel_sim::Bytes MarkedPanel(int panel, const wxString& name)
         fs.SetMacroOff(60 + k);
         r.SetFootswitch(k, fs);
     }
-    return tramvel_sim::Bytes(r.Bytes().begin(), r.Bytes().end());
+    return BytesOf(r);
 }
 
 // One write of panel `panel`: its 108 bytes in four blocks, then the select
 // command with the panel, 1 and 0.
 inline std::vector<std::string> PanelWriteTraffic(int panel)
 {
-    std::vector<std::string> lines;
-    for (int block = 0; block < 4; ++block)
-        lines.push_back(wxString::Format("B1 %04X", PanelAddress(panel) + 32 * block).ToStdString());
-    lines.push_back(wxString::Format("B5 %d 1 0", panel).ToStdString());
-    return lines;
+    return Blocks(CMD_WRITE_MEMORY, PanelAddress(panel), PANEL_EDIT_SIZE) +
+           std::vector<std::string>{wxString::Format("B5 %d 1 0", panel).ToStdString()};
 }
 
 // The main window with panels 5 and 9 marked on the controller and panel 5

@@ -48,11 +48,7 @@ bool TypeTempoAndEnter(wxSpinCtrlDouble* spin, const wxString& text)
     setNumeric(spin->GetHandle(), numeric);
     EXPECT_EQ(text, spin->GetTextValue());
 
-    wxCommandEvent event(wxEVT_TEXT_ENTER, spin->GetId());
-    event.SetEventObject(spin);
-    event.SetString(text);
-    spin->ProcessWindowEvent(event);
-    return event.GetSkipped();
+    return tramvel_test::detail::DeliverTextEnter(spin, text);
 }
 
 struct SettingCase {

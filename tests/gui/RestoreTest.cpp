@@ -13,9 +13,6 @@ namespace {
 using namespace tramvel_test;
 using tramvel_sim::Bytes;
 
-const char* const QUESTION =
-    "Loading a Tramvel Backup File will overwrite all current settings.\r\nWould you like to proceed?";
-
 std::vector<std::string> LinesOf(const Bytes& memory)
 {
     std::vector<std::string> lines;
@@ -23,14 +20,6 @@ std::vector<std::string> LinesOf(const Bytes& memory)
     for (std::size_t start = 0; start < text.size(); start += 66)
         lines.push_back(text.substr(start, 64));
     return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines, const std::string& end)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
 }
 
 class RestoreTest : public MainFrameTest {
@@ -42,7 +31,7 @@ protected:
     {
         bool skipped = false;
         wxTEST_DIALOG(skipped = ClickButton(Frame().m_loadBackupButton),
-                      ExpectMessageBox(wxOK, QUESTION, "Load Memory Backup"),
+                      ExpectMessageBox(wxOK, RESTORE_QUESTION, "Load Memory Backup"),
                       ExpectOpenFile(path).WithMessage("Import Memory Contents from File"),
                       ExpectMessageBox(wxOK, box, caption).WhenShown(std::move(whenBoxShown)));
         return skipped;
@@ -51,7 +40,7 @@ protected:
     // A restore of a file that is not taken: it ends without a word.
     void RestoreRefused(const std::string& path)
     {
-        wxTEST_DIALOG(ClickButton(Frame().m_loadBackupButton), ExpectMessageBox(wxOK, QUESTION),
+        wxTEST_DIALOG(ClickButton(Frame().m_loadBackupButton), ExpectMessageBox(wxOK, RESTORE_QUESTION),
                       ExpectOpenFile(path));
     }
 
@@ -317,12 +306,12 @@ TEST_F(RestoreTest, CancelOrAControllerGoneWhileAskedEndsIt)
 {
     TramvelMain& f = CreateFrame();
     Model().ClearRequests();
-    wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxCANCEL, QUESTION));
-    wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, QUESTION),
+    wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxCANCEL, RESTORE_QUESTION));
+    wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, RESTORE_QUESTION),
                   ExpectOpenFile(m_dir.File("memory.kvbf"), wxID_CANCEL));
     EXPECT_TRUE(Model().Requests().empty());
 
-    wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, QUESTION).WhenShown([this] { Unplug(); }),
+    wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, RESTORE_QUESTION).WhenShown([this] { Unplug(); }),
                   ExpectMessageBox(wxOK, "Please Connect a Tramvel via USB!", "No Device Found"));
     EXPECT_FALSE(f.m_usb->m_connected);
 

@@ -28,7 +28,7 @@ Bytes SceneFive()
     r.SetClockEnable(true);
     r.SetMidiChannel(2);
     r.SetTempo(90);
-    Bytes bytes(r.Bytes().begin(), r.Bytes().end());
+    Bytes bytes = BytesOf(r);
     bytes[0] = 0xA0;
     bytes[1] = 0xA1;
     bytes[2] = 0x77;
@@ -165,7 +165,7 @@ TEST_F(ScenePageTest, AFailedLoadKeepsTheSceneOnShowCurrent)
     EXPECT_EQ(SceneFiveWith(35, {100}), Memory(SceneAddress(SCENE), SCENE_RECORD_SIZE));
     EXPECT_EQ(SceneWrite(SCENE), Traffic());
     const SceneRecord chorus = Named<SceneRecord>("Chorus");
-    EXPECT_EQ(Bytes(chorus.Bytes().begin(), chorus.Bytes().end()), Memory(SceneAddress(9), SCENE_RECORD_SIZE));
+    EXPECT_EQ(BytesOf(chorus), Memory(SceneAddress(9), SCENE_RECORD_SIZE));
 }
 
 TEST_F(ScenePageTest, WithoutAControllerAnEditStaysInTheEditor)

@@ -20,7 +20,7 @@ Bytes ListBytes(const std::vector<int>& entries)
 {
     ListRecord named;
     named.SetName("Set A");
-    Bytes bytes(named.Bytes().begin(), named.Bytes().end());
+    Bytes bytes = BytesOf(named);
     bytes[0] = 0xA0;
     bytes[1] = 0xA1;
     bytes[2] = LIST;

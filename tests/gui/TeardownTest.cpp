@@ -37,7 +37,7 @@ void WatchNameControls(TramvelMain* frame, std::vector<Leftover>& found)
 
 TEST(Teardown, ClosingWithAnEditedNameInFocus)
 {
-    TramvelMain* frame = tramvel_test::MakeMainFrame();
+    TramvelMain* frame = CreateMainFrame();
     frame->Show();
     frame->Raise();
     tramvel_test::PumpEvents(10);
@@ -65,7 +65,7 @@ TEST(Teardown, ClosingWithAnEditedNameInFocus)
 
 TEST(Teardown, ClosingAFootswitchNameInFocus)
 {
-    TramvelMain* frame = tramvel_test::MakeMainFrame();
+    TramvelMain* frame = CreateMainFrame();
     frame->Show();
     tramvel_test::PumpEvents(10);
     frame->m_fs2Name->SetFocus();

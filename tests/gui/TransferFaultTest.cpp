@@ -17,9 +17,6 @@ using namespace tramvel_test;
 using tramvel_sim::Bytes;
 using tramvel_sim::Fault;
 
-const char* const QUESTION =
-    "Loading a Tramvel Backup File will overwrite all current settings.\r\nWould you like to proceed?";
-
 struct DeviceFault {
     const char* what;
     Fault fault;
@@ -117,7 +114,7 @@ TEST_F(TransferFaultTest, RestoreStopsAtABlockThatIsNotWrittenAndReloadsNothing)
             const auto heldScene = f.m_scene.Bytes();
             FailAt(1, block, c.fault); // after BeginTransfer
             bool endedBeforeBox = false;
-            wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, QUESTION), ExpectOpenFile(path),
+            wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, RESTORE_QUESTION), ExpectOpenFile(path),
                           ExpectMessageBox(wxOK, "Unable to Write Data to Device.", "Load Backup Error").WhenShown([&] {
                               endedBeforeBox = WasSentLast(CMD_END_TRANSFER);
                           }));
@@ -283,7 +280,7 @@ TEST_F(TransferFaultTest, FilesThatCannotBeRead)
         SCOPED_TRACE(c.what);
         TramvelMain& f = FreshFrame(MemoryPattern(1));
         const std::string backup = m_dir.Write("memory.kvbf", BackupFile::Format(MemoryPattern(2)));
-        wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, QUESTION),
+        wxTEST_DIALOG(ClickButton(f.m_loadBackupButton), ExpectMessageBox(wxOK, RESTORE_QUESTION),
                       ExpectFileDialogThen(ExpectOpenFile(backup), [&] { c.afterChoice(backup); }));
         EXPECT_TRUE(Model().Requests().empty()) << "the restore ends silently";
         EXPECT_EQ(Model().GetController().memory, MemoryPattern(1));

@@ -7,10 +7,10 @@
 #include "support/DialogExpectations.h"
 #include "support/MainFrameFixture.h"
 #include "support/ScratchDirectory.h"
+#include "support/TransferImages.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,42 +20,9 @@ namespace tramvel_test {
 
 using tramvel_sim::Bytes;
 
-// 64 KB in which no two neighbouring blocks are alike; `seed` tells two
-// such memories apart.
-inline Bytes MemoryPattern(unsigned seed)
-{
-    Bytes memory(tramvel_sim::MEMORY_SIZE);
-    for (std::size_t i = 0; i < memory.size(); ++i)
-        memory[i] = static_cast<std::uint8_t>((i * 131 + seed * 29) ^ (i >> 8) ^ (seed << 3));
-    return memory;
-}
-
-// A firmware image of 57,344 bytes.
-inline Bytes ImagePattern(unsigned seed = 1)
-{
-    Bytes image(0xE000);
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 37 + (i >> 9) + seed);
-    return image;
-}
-
-// One 16-byte Intel HEX data record per 16 bytes of `image`, checksums included.
-inline std::vector<std::string> DataRecords(const Bytes& image)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < image.size(); start += 16) {
-        char text[64];
-        unsigned sum = 0x10 + ((start >> 8) & 0xFF) + (start & 0xFF);
-        int length = std::snprintf(text, sizeof text, ":10%04X00", static_cast<unsigned>(start & 0xFFFF));
-        for (std::size_t k = 0; k < 16 && start + k < image.size(); ++k) {
-            length += std::snprintf(text + length, sizeof text - length, "%02X", image[start + k]);
-            sum += image[start + k];
-        }
-        std::snprintf(text + length, sizeof text - length, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-        lines.push_back(text);
-    }
-    return lines;
-}
+// The question that "Load Backup" asks before it overwrites the controller.
+const char* const RESTORE_QUESTION =
+    "Loading a Tramvel Backup File will overwrite all current settings.\r\nWould you like to proceed?";
 
 inline std::string FirmwareText(const std::vector<std::string>& dataLines, const std::string& version = "1.10",
                                 const std::string& productLine = "product_id=165")
@@ -99,7 +66,7 @@ inline std::vector<Bytes> ReportsWithCode(std::uint8_t code)
     std::vector<Bytes> reports;
     for (const tramvel_sim::LoggedRequest& r : tramvel_sim::ControllerModel::Instance().Requests())
         if (r.code == code)
-            reports.emplace_back(r.buffer.begin() + 1, r.buffer.end());
+            reports.push_back(r.Report());
     return reports;
 }
 

@@ -102,28 +102,14 @@ ControllerModel& ControllerModel::Instance()
 
 ControllerModel::ControllerModel()
 {
-    Reset();
-}
-
-void ControllerModel::Reset()
-{
-    m_ports.clear();
     m_ports.push_back(Port{});
     m_ports[0].path = FreePath();
-    m_handles.clear();
-    m_nextHandle = 1;
-    m_openFailures = 0;
-    m_latencyMs = 0;
-    m_realTime = false;
-    m_unplugSeenByReads = true;
-    m_now = 0;
-    m_commandFaults.clear();
-    m_requestFaults.clear();
-    m_requestNumber = 0;
-    m_log.clear();
-    m_calls = HidCalls{};
-    m_exitHook = nullptr;
-    m_requestObserver = nullptr;
+}
+
+// Every member back to its initializer, so that none added later is missed.
+void ControllerModel::Reset()
+{
+    *this = ControllerModel();
 }
 
 Controller& ControllerModel::GetController(int device)
@@ -251,7 +237,8 @@ std::vector<LoggedRequest> ControllerModel::RequestsWithCode(uint8_t code) const
 
 int ControllerModel::CountRequests(uint8_t code) const
 {
-    return static_cast<int>(RequestsWithCode(code).size());
+    return static_cast<int>(
+        std::count_if(m_log.begin(), m_log.end(), [code](const LoggedRequest& r) { return r.code == code; }));
 }
 
 int ControllerModel::PendingReplyCount() const

@@ -84,6 +84,11 @@ struct LoggedRequest {
     bool delivered;     // false when the write failed
     int device;         // which controller the handle belonged to
     int64_t timeMs;     // virtual time of the write
+
+    // The 64 report bytes, without the report id.
+    Bytes Report() const { return Bytes(buffer.begin() + 1, buffer.end()); }
+    // The address of a memory command: big-endian behind the command code.
+    int Address() const { return buffer[2] << 8 | buffer[3]; }
 };
 
 // How often each hid_* function was called since Reset().

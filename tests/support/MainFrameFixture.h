@@ -23,6 +23,7 @@
 #include "support/ControllerModel.h"
 #include "support/GuiTest.h"
 #include "support/LinkTick.h"
+#include "support/RecordBytes.h"
 #include "ui/MyApp.h"
 #include "ui/TramvelMain.h"
 
@@ -87,11 +88,11 @@ protected:
         record.SetName(name);
         return record;
     }
-    static void PutScene(int scene, const SceneRecord& r) { Put(SceneAddress(scene), r.Bytes()); }
-    static void PutList(int list, const ListRecord& r) { Put(ListAddress(list), r.Bytes()); }
-    static void PutMacro(int macro, const MacroRecord& r) { Put(MacroAddress(macro), r.Bytes()); }
-    static void PutPanel(int panel, const PanelRecord& r) { Put(PanelAddress(panel), r.Bytes()); }
-    static void PutGlobalOptions(const GlobalOptionsRecord& r) { Put(GLOBAL_OPTIONS_ADDRESS, r.Bytes()); }
+    static void PutScene(int scene, const SceneRecord& r) { Model().SetMemory(SceneAddress(scene), BytesOf(r)); }
+    static void PutList(int list, const ListRecord& r) { Model().SetMemory(ListAddress(list), BytesOf(r)); }
+    static void PutMacro(int macro, const MacroRecord& r) { Model().SetMemory(MacroAddress(macro), BytesOf(r)); }
+    static void PutPanel(int panel, const PanelRecord& r) { Model().SetMemory(PanelAddress(panel), BytesOf(r)); }
+    static void PutGlobalOptions(const GlobalOptionsRecord& r) { Model().SetMemory(GLOBAL_OPTIONS_ADDRESS, BytesOf(r)); }
 
     // What the controller's memory holds now.
     static tramvel_sim::Bytes Memory(int address, int length) { return Model().GetMemory(address, length); }
@@ -106,12 +107,6 @@ protected:
     }
 
 private:
-    template <class Array>
-    static void Put(int address, const Array& bytes)
-    {
-        Model().SetMemory(address, tramvel_sim::Bytes(bytes.begin(), bytes.end()));
-    }
-
     TramvelMain* m_frame = nullptr;
 };
 

@@ -21,7 +21,7 @@ inline std::string DescribeRequest(const tramvel_sim::LoggedRequest& request)
     switch (request.code) {
     case CMD_READ_MEMORY:
     case CMD_WRITE_MEMORY:
-        return wxString::Format("%02X %04X", b[1], b[2] << 8 | b[3]).ToStdString();
+        return wxString::Format("%02X %04X", b[1], request.Address()).ToStdString();
     case CMD_SELECT_SCENE:
     case CMD_SELECT_LIST:
     case CMD_NOTIFY_GLOBALS:

@@ -1,5 +1,7 @@
 #include "config/BackupFile.h"
 
+#include "support/TransferImages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +11,8 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes MemoryPattern()
-{
-    Bytes memory(DEVICE_MEMORY_SIZE);
-    for (std::size_t i = 0; i < memory.size(); ++i)
-        memory[i] = static_cast<std::uint8_t>((i * 131) ^ (i >> 8));
-    return memory;
-}
+using tramvel_test::Join;
+using tramvel_test::MemoryPattern;
 
 std::vector<std::string> SplitCrLf(const std::string& text)
 {
@@ -34,17 +30,9 @@ std::vector<std::string> BackupLines(const Bytes& memory)
     return SplitCrLf(BackupFile::Format(memory));
 }
 
-std::string Join(const std::vector<std::string>& lines, const std::string& end)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + end;
-    return text;
-}
-
 TEST(BackupFile, WritesTwoThousandFortyEightLinesOfUpperCaseHex)
 {
-    const Bytes memory = MemoryPattern();
+    const Bytes memory = MemoryPattern(0);
     const std::string text = BackupFile::Format(memory);
     ASSERT_EQ(text.size(), 135168u);
     EXPECT_EQ(text.size(), BACKUP_FILE_SIZE);
@@ -76,7 +64,7 @@ TEST(BackupFile, FormatLineIsOneBlock)
 
 TEST(BackupFile, RoundTripOfTheWholeMemory)
 {
-    const Bytes memory = MemoryPattern();
+    const Bytes memory = MemoryPattern(0);
     const BackupFile file = BackupFile::Read(BackupFile::Format(memory));
     EXPECT_EQ(file.lineCount, BACKUP_LINE_COUNT);
     ASSERT_TRUE(file.IsComplete());
@@ -88,7 +76,7 @@ TEST(BackupFile, RoundTripOfTheWholeMemory)
 // Older backups may have other line ends, blank lines or lower-case digits.
 TEST(BackupFile, LenientLayoutsRestoreTheSameBytes)
 {
-    const Bytes memory = MemoryPattern();
+    const Bytes memory = MemoryPattern(0);
     const std::vector<std::string> lines = BackupLines(memory);
     std::vector<std::string> lower = lines;
     for (std::string& line : lower)
@@ -117,7 +105,7 @@ TEST(BackupFile, LenientLayoutsRestoreTheSameBytes)
 
 TEST(BackupFile, OnlyExactlyTwoThousandFortyEightLinesAreTaken)
 {
-    const std::vector<std::string> lines = BackupLines(MemoryPattern());
+    const std::vector<std::string> lines = BackupLines(MemoryPattern(0));
     std::vector<std::string> fewer(lines.begin(), lines.end() - 1);
     std::vector<std::string> more = lines;
     more.push_back(lines[0]);

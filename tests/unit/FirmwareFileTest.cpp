@@ -2,54 +2,29 @@
 
 #include "config/Utility.h"
 
+#include "support/TransferImages.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes ImagePattern(std::size_t size = FIRMWARE_IMAGE_SIZE)
-{
-    Bytes image(size);
-    for (std::size_t i = 0; i < size; ++i)
-        image[i] = static_cast<std::uint8_t>(i * 37 + (i >> 9));
-    return image;
-}
-
-// Intel HEX data records of 16 bytes, with their checksums.
-std::vector<std::string> DataRecords(const Bytes& image)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < image.size(); start += 16) {
-        char text[64];
-        unsigned sum = 0x10 + ((start >> 8) & 0xFF) + (start & 0xFF);
-        int length = std::snprintf(text, sizeof text, ":10%04X00", static_cast<unsigned>(start & 0xFFFF));
-        for (std::size_t k = 0; k < 16; ++k) {
-            length += std::snprintf(text + length, sizeof text - length, "%02X", image[start + k]);
-            sum += image[start + k];
-        }
-        std::snprintf(text + length, sizeof text - length, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-        lines.push_back(text);
-    }
-    return lines;
-}
+using tramvel_test::DataRecords;
+using tramvel_test::ImagePattern;
+using tramvel_test::Join;
 
 std::string FirmwareText(const std::vector<std::string>& dataLines, const std::string& end = "\r\n",
                          const std::string& header = "product_id=165\r\nversion=1.05\r\n")
 {
-    std::string text = header;
-    for (const std::string& line : dataLines)
-        text += line + end;
-    return text;
+    return header + Join(dataLines, end);
 }
 
 TEST(FirmwareFile, AValidFileGivesItsImage)
 {
-    const Bytes image = ImagePattern();
+    const Bytes image = ImagePattern(0);
     const FirmwareFile file = FirmwareFile::Read(FirmwareText(DataRecords(image)));
     EXPECT_EQ(file.productId, 165);
     EXPECT_TRUE(file.IsTramvelFirmware());
@@ -73,7 +48,7 @@ TEST(FirmwareFile, ChecksumIsThePlainSumOfTheImage)
 
 TEST(FirmwareFile, TheImageMustHoldExactlyThe3584DataLines)
 {
-    const std::vector<std::string> lines = DataRecords(ImagePattern());
+    const std::vector<std::string> lines = DataRecords(ImagePattern(0));
     std::vector<std::string> fewer(lines.begin(), lines.end() - 1);
     std::vector<std::string> more = lines;
     more.push_back(lines[0]);
@@ -102,7 +77,7 @@ TEST(FirmwareFile, TheImageMustHoldExactlyThe3584DataLines)
 
 TEST(FirmwareFile, LineEndsAndBlankLines)
 {
-    const Bytes image = ImagePattern();
+    const Bytes image = ImagePattern(0);
     const std::vector<std::string> lines = DataRecords(image);
     const std::string cases[] = {
         FirmwareText(lines, "\n", "product_id=165\nversion=1.05\n"),

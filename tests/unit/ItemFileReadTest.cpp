@@ -5,6 +5,8 @@
 
 #include "config/ItemFile.h"
 
+#include "support/ScratchDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
@@ -13,7 +15,6 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -432,18 +433,12 @@ TEST(ItemFileRead, EncodingOfTheFile)
 
 class ItemFileBytes : public testing::Test {
 protected:
-    void SetUp() override { m_path = wxFileName::CreateTempFileName("tramvel-item"); }
-    void TearDown() override
-    {
-        if (wxFileExists(m_path))
-            wxRemoveFile(m_path);
-    }
+    // The file is there, empty, before the test writes it.
+    void SetUp() override { m_path = wxString::FromUTF8(m_dir.Write("item.kvmc", "")); }
 
-    void Write(const std::string& bytes)
-    {
-        std::ofstream(m_path.utf8_string(), std::ios::binary) << bytes;
-    }
+    void Write(const std::string& bytes) { m_dir.Write("item.kvmc", bytes); }
 
+    ScratchDirectory m_dir;
     wxString m_path;
 };
 

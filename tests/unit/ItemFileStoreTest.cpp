@@ -5,6 +5,8 @@
 
 #include "config/ItemFile.h"
 
+#include "support/RecordBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +18,7 @@ using namespace ItemFileExamples;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using tramvel_test::BytesOf;
 
 constexpr uint8_t OLD = 0xAA; // what the record held before
 
@@ -25,12 +28,6 @@ Record RecordOfOldBytes(int slot)
     Record record;
     EXPECT_TRUE(record.Load(Bytes(Record::RECORD_SIZE, OLD), slot));
     return record;
-}
-
-template <class Record>
-Bytes BytesOf(const Record& record)
-{
-    return Bytes(record.Bytes().begin(), record.Bytes().end());
 }
 
 void Put(Bytes& bytes, size_t offset, const std::string& text)

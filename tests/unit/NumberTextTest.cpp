@@ -30,8 +30,9 @@ TEST(NumberText, LeadingNumberAndTempo)
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.text);
         const double leading = ReadLeadingNumber(c.text);
-        if (std::isfinite(leading))
+        if (std::isfinite(leading)) {
             EXPECT_DOUBLE_EQ(leading, c.leading);
+        }
         EXPECT_DOUBLE_EQ(ReadTempoText(c.text), c.tempo);
     }
     EXPECT_TRUE(std::isnan(ReadLeadingNumber("nan")));
