@@ -71,11 +71,12 @@ template <typename Control> Control* Filled(Control* control, const ItemTexts& i
 
 } // namespace
 
-wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip)
+wxBitmapButton* IconButton(wxWindow* parent, wxSizer* row, int id, const char* tip)
 {
     auto* button = new wxBitmapButton(parent, id, wxNullBitmap, wxDefaultPosition,
-                                      wxSize(width, 28), wxBU_AUTODRAW);
+                                      wxSize(34, 28), wxBU_AUTODRAW);
     button->SetToolTip(wxGetTranslation(tip));
+    row->Add(button, 0, wxALL | wxALIGN_CENTER_VERTICAL, 0);
     return button;
 }
 
@@ -88,10 +89,8 @@ void IndentedHeader(wxWindow* parent, wxSizer* group, const char* title, wxBitma
     header->Add(40, 5, 0, middle, 5);
     header->Add(GroupTitle(parent, title), 0, middle, 5);
     header->Add(5, 5, 0, middle, 5);
-    import = IconButton(parent, importId, 30, importTip);
-    header->Add(import, 0, middle, 0);
-    exportButton = IconButton(parent, exportId, 30, exportTip);
-    header->Add(exportButton, 0, middle, 0);
+    import = IconButton(parent, header, importId, importTip);
+    exportButton = IconButton(parent, header, exportId, exportTip);
 }
 
 wxComboBox* IdRow(wxWindow* parent, wxSizer* group, int rowFlags, wxStaticText*& idLabel, int id,

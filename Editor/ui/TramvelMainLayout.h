@@ -51,8 +51,9 @@ wxSpinCtrl* Spin(wxWindow* parent, int id, const char* text, int width, int min,
 // A tempo control: 10 to 400 beats per minute, 70 pixels wide, Enter reported.
 wxSpinCtrlDouble* TempoSpin(wxWindow* parent, int id, const char* text, double initial);
 
-// An import or export button: no image until the frame sets one, a tool tip.
-wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip);
+// An import or export button, added to the header row: no image until the
+// frame sets one, a tool tip, made at the size its images take.
+wxBitmapButton* IconButton(wxWindow* parent, wxSizer* row, int id, const char* tip);
 
 // The header row of the set lists and macros groups: an indent, the title,
 // a gap, then the import and export buttons.

@@ -21,10 +21,8 @@ wxBoxSizer* TramvelMain::CreatePanelSettings(wxBoxSizer* rightPart)
 
     wxBoxSizer* header = layout::AddBox(column, wxHORIZONTAL, centred, 0);
     header->Add(layout::GroupTitle(this, "Panels + Footswitches"), 0, middle, 5);
-    m_panelImportButton = layout::IconButton(this, ID_PANEL_IMPORT_BUTTON, 30, "Import Panel");
-    header->Add(m_panelImportButton, 0, middle, 0);
-    m_panelExportButton = layout::IconButton(this, ID_PANEL_EXPORT_BUTTON, 30, "Export Panel");
-    header->Add(m_panelExportButton, 0, middle, 0);
+    m_panelImportButton = layout::IconButton(this, header, ID_PANEL_IMPORT_BUTTON, "Import Panel");
+    m_panelExportButton = layout::IconButton(this, header, ID_PANEL_EXPORT_BUTTON, "Export Panel");
 
     m_panelSelect = layout::IdRow(this, column, wxALL | wxEXPAND, m_panelIdLabel, ID_PANEL_SELECT,
                                   190, PANEL_ITEMS, "panel_select");

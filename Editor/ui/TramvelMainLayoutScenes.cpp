@@ -23,10 +23,10 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
     m_sceneHeaderSizer = layout::AddBox(group, wxHORIZONTAL, centred, 0);
     m_sceneHeaderSizer->Add(layout::GroupTitle(this, "Scenes"), 0, middle, 5);
     m_sceneHeaderSizer->Add(5, 5, 0, middle, 5);
-    m_sceneImportButton = layout::IconButton(this, ID_SCENE_IMPORT_BUTTON, 30, "Import Scene");
-    m_sceneHeaderSizer->Add(m_sceneImportButton, 0, middle, 0);
-    m_sceneExportButton = layout::IconButton(this, ID_SCENE_EXPORT_BUTTON, -1, "Export Scene");
-    m_sceneHeaderSizer->Add(m_sceneExportButton, 0, middle, 0);
+    m_sceneImportButton =
+        layout::IconButton(this, m_sceneHeaderSizer, ID_SCENE_IMPORT_BUTTON, "Import Scene");
+    m_sceneExportButton =
+        layout::IconButton(this, m_sceneHeaderSizer, ID_SCENE_EXPORT_BUTTON, "Export Scene");
 
     m_sceneSelect = layout::IdRow(this, group, centred, m_sceneIdLabel, ID_SCENE_SELECT, 175,
                                   SCENE_ITEMS, "scene_select");
