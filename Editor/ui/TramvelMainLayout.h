@@ -15,6 +15,11 @@ class wxItemContainerImmutable;
 
 namespace layout {
 
+// The sizer flags nearly every item uses: a border all round, centred across
+// the row, or across the column.
+constexpr int MIDDLE = wxALL | wxALIGN_CENTER_VERTICAL;
+constexpr int CENTRED = wxALL | wxALIGN_CENTER_HORIZONTAL;
+
 // A box sizer, added to its parent at once, before any item of its own.
 wxBoxSizer* AddBox(wxSizer* parent, int orientation, int flags, int border);
 
@@ -40,7 +45,7 @@ auto LabelledControl(wxWindow* parent, wxSizer* group, const char* label, int la
     auto* control = make();
     if (name)
         control->SetName(name);
-    row->Add(control, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    row->Add(control, 0, MIDDLE, 2);
     return control;
 }
 
