@@ -25,7 +25,7 @@ wxString SysExText(const std::vector<uint8_t>& bytes)
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (i > 0)
             text += ", ";
-        text += wxString::Format(bytes[i] < 0x10 ? "0%X" : "%X", static_cast<unsigned>(bytes[i]));
+        text += wxString::Format("%02X", static_cast<unsigned>(bytes[i]));
     }
     return text;
 }
