@@ -35,7 +35,8 @@ HOME="$work/home" TRAMVEL_SIM_DUMP="$work/sim" LD_PRELOAD="$preload" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$exe" >"$work/editor.log" 2>&1 &
 editor=$!
 
-title="Tramvel Editor 1.0.41"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+title="Tramvel Editor $version"
 if ! "$closer" --wait "$editor" "$title" 120; then
     kill "$editor" 2>/dev/null || true
     wait "$editor" 2>/dev/null || true

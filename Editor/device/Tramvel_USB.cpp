@@ -38,9 +38,12 @@ int BlocksCovering(int length)
     return length / MEMORY_BLOCK_SIZE + (length % MEMORY_BLOCK_SIZE != 0 ? 1 : 0);
 }
 
-int BlockAddress(int address, int block)
+// The read or write request of one 32-byte block of the memory from
+// `address` on; the address wraps at 16 bits.
+std::array<unsigned char, HID_BUFFER_SIZE> MemoryRequest(uint8_t code, int address, int block)
 {
-    return (address + MEMORY_BLOCK_SIZE * block) & 0xFFFF;
+    const int blockAddress = (address + MEMORY_BLOCK_SIZE * block) & 0xFFFF;
+    return MakeRequest(code, {blockAddress >> 8, blockAddress, MEMORY_BLOCK_SIZE});
 }
 
 } // namespace
@@ -148,29 +151,28 @@ bool Tramvel_USB::Send(const Buffer& request)
     return written > 0;
 }
 
+int Tramvel_USB::Read(Buffer& into, int timeoutMs)
+{
+    int got = hid_read_timeout(m_device, into.data(), into.size(), timeoutMs);
+    if (got < 0)
+        m_deviceDead = true;
+    return got;
+}
+
 bool Tramvel_USB::DrainInput()
 {
     Buffer stale{};
-    for (;;) {
-        int got = hid_read_timeout(m_device, stale.data(), stale.size(), 0);
-        if (got == 0)
-            return true;
-        if (got < 0) {
-            m_deviceDead = true;
-            return false;
-        }
+    int got;
+    while ((got = Read(stale, 0)) > 0) {
     }
+    return got == 0;
 }
 
 bool Tramvel_USB::AwaitOverdueReply()
 {
     m_replyOverdue = false;
     Buffer late{};
-    if (hid_read_timeout(m_device, late.data(), late.size(), OVERDUE_REPLY_WAIT_MS) < 0) {
-        m_deviceDead = true;
-        return false;
-    }
-    return true;
+    return Read(late, OVERDUE_REPLY_WAIT_MS) >= 0;
 }
 
 std::optional<Tramvel_USB::Buffer> Tramvel_USB::Exchange(const Buffer& request, int timeoutMs,
@@ -182,9 +184,7 @@ std::optional<Tramvel_USB::Buffer> Tramvel_USB::Exchange(const Buffer& request, 
     if (!Usable() || (m_replyOverdue && !AwaitOverdueReply()) || !DrainInput() || !Send(request))
         return std::nullopt;
     Buffer reply{};
-    int got = hid_read_timeout(m_device, reply.data(), reply.size(), timeoutMs);
-    if (got < 0)
-        m_deviceDead = true;
+    const int got = Read(reply, timeoutMs);
     if (got == 0)
         m_replyOverdue = true;
     // Nothing in time, an error, or fewer bytes than the command reads.
@@ -212,10 +212,8 @@ std::vector<uint8_t> Tramvel_USB::ReadMemory(int address, int length)
     std::vector<uint8_t> data;
     const int blocks = BlocksCovering(length);
     for (int i = 0; i < blocks; ++i) {
-        const int blockAddress = BlockAddress(address, i);
-        std::optional<Buffer> reply =
-            Exchange(MakeRequest(CMD_READ_MEMORY, {blockAddress >> 8, blockAddress, MEMORY_BLOCK_SIZE}),
-                     REPLY_TIMEOUT_MS, 1 + MEMORY_BLOCK_SIZE);
+        std::optional<Buffer> reply = Exchange(MemoryRequest(CMD_READ_MEMORY, address, i),
+                                               REPLY_TIMEOUT_MS, 1 + MEMORY_BLOCK_SIZE);
         // A failed block is left out; the caller sees it in the length.
         if (reply && (*reply)[0] == CMD_READ_MEMORY)
             data.insert(data.end(), reply->begin() + 1, reply->begin() + 1 + MEMORY_BLOCK_SIZE);
@@ -230,10 +228,9 @@ bool Tramvel_USB::WriteMemory(int address, const std::vector<uint8_t>& data)
     bool ok = true;
     const int blocks = BlocksCovering(static_cast<int>(data.size()));
     for (int j = 0; j < blocks; ++j) {
-        const int blockAddress = BlockAddress(address, j);
         // The controller always stores 32 bytes: a short last block is
         // padded with zeros (MakeRequest fills the buffer with them).
-        Buffer request = MakeRequest(CMD_WRITE_MEMORY, {blockAddress >> 8, blockAddress, MEMORY_BLOCK_SIZE});
+        Buffer request = MemoryRequest(CMD_WRITE_MEMORY, address, j);
         const size_t first = static_cast<size_t>(j) * MEMORY_BLOCK_SIZE;
         const size_t n = std::min<size_t>(MEMORY_BLOCK_SIZE, data.size() - first);
         std::copy_n(data.begin() + first, n, request.begin() + REQUEST_OFFSET + 4);

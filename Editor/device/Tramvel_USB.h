@@ -123,6 +123,8 @@ private:
 
     bool Usable() const { return m_connected && !m_deviceDead; }
     bool Send(const Buffer& request);
+    // hid_read_timeout's count; an error marks the device dead.
+    int Read(Buffer& into, int timeoutMs);
     bool DrainInput();
     bool AwaitOverdueReply();
     std::optional<Buffer> Exchange(const Buffer& request, int timeoutMs, int replyBytesNeeded);

@@ -13,28 +13,6 @@
 
 namespace {
 
-// Which value controls a kind uses, indexed by MidiMessageType.
-struct ValueControls {
-    bool channel;
-    bool data1;
-    bool data2;
-    bool sysex;
-};
-
-constexpr ValueControls VALUE_CONTROLS[MIDI_MESSAGE_TYPE_COUNT] = {
-    {true, true, true, false},    // Continuous Controller
-    {true, true, false, false},   // Program Change
-    {true, true, true, false},    // Note On
-    {true, true, true, false},    // Note Off
-    {true, true, true, false},    // Pitch Bend
-    {false, false, false, true},  // System Exclusive
-    {false, false, false, false}, // Start
-    {false, false, false, false}, // Stop
-    {false, false, false, false}, // Continue
-    {false, true, true, false},   // Song Position
-    {false, true, false, false},  // Song Select
-};
-
 bool IsMessageType(int type)
 {
     return type >= 0 && type < MIDI_MESSAGE_TYPE_COUNT;
@@ -47,7 +25,7 @@ wxString SysExText(const std::vector<uint8_t>& bytes)
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (i > 0)
             text += ", ";
-        text += wxString::Format(bytes[i] < 0x10 ? "0%X" : "%X", static_cast<unsigned>(bytes[i]));
+        text += wxString::Format("%02X", static_cast<unsigned>(bytes[i]));
     }
     return text;
 }
@@ -228,11 +206,11 @@ void Macro_Editor::OnMessageTypeSelected(wxCommandEvent& event)
     const int selection = m_typeChoice->GetSelection();
     if (!IsMessageType(selection))
         return;
-    const ValueControls& uses = VALUE_CONTROLS[selection];
-    m_channelSpin->Enable(uses.channel);
-    m_data1Spin->Enable(uses.data1);
-    m_data2Spin->Enable(uses.data2);
-    m_sysexText->Enable(uses.sysex);
+    const int dataBytes = MidiMessage::KindDataBytes(selection);
+    m_channelSpin->Enable(MidiMessage::KindHasChannel(selection));
+    m_data1Spin->Enable(dataBytes >= 1);
+    m_data2Spin->Enable(dataBytes >= 2);
+    m_sysexText->Enable(selection == MIDI_SYSTEM_EXCLUSIVE);
     // Only the kind changes: channel, data and SysEx bytes stay.
     if (m_message)
         m_message->type = selection;

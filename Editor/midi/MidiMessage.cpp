@@ -8,31 +8,32 @@ uint8_t DataByteFromRaw(uint8_t b)
     return b < 0x80 ? b : 0;
 }
 
-// Status byte of a channel kind before the channel is ORed in; 0 for the
-// kinds without a channel.
-uint8_t ChannelStatusBase(int type)
-{
-    switch (type) {
-    case MIDI_CONTINUOUS_CONTROLLER: return 0xB0;
-    case MIDI_PROGRAM_CHANGE: return 0xC0;
-    case MIDI_NOTE_ON: return 0x90;
-    case MIDI_NOTE_OFF: return 0x80;
-    case MIDI_PITCH_BEND: return 0xE0;
-    default: return 0;
-    }
-}
+// What each kind is on the wire and in the list, indexed by MidiMessageType.
+struct Kind {
+    uint8_t status; // before the channel is ORed in
+    bool channel;
+    int dataBytes;
+    const char* listName;
+};
 
-// Status byte of the system kinds that carry no bytes of their own.
-uint8_t SystemStatus(int type)
+constexpr Kind KINDS[MIDI_MESSAGE_TYPE_COUNT] = {
+    {0xB0, true, 2, "Continuous Controller"},
+    {0xC0, true, 1, "Program Change"},
+    {0x90, true, 2, "Note On"},
+    {0x80, true, 2, "Note Off"},
+    {0xE0, true, 2, "Pitch Bend"},
+    {0xF0, false, 0, "System Exclusive"}, // its bytes are held whole in `sysex`
+    {0xFA, false, 0, "Start"},
+    {0xFC, false, 0, "Stop"},
+    {0xFB, false, 0, "Continue"},
+    {0xF2, false, 2, "Song Position"},
+    {0xF3, false, 1, "Song Select"},
+};
+
+// The kind's facts, or null for a type outside the list.
+const Kind* KindOf(int type)
 {
-    switch (type) {
-    case MIDI_START: return 0xFA;
-    case MIDI_STOP: return 0xFC;
-    case MIDI_CONTINUE: return 0xFB;
-    case MIDI_SONG_POSITION: return 0xF2;
-    case MIDI_SONG_SELECT: return 0xF3;
-    default: return 0;
-    }
+    return type >= 0 && type < MIDI_MESSAGE_TYPE_COUNT ? &KINDS[type] : nullptr;
 }
 
 void AppendHex(wxString& text, uint8_t b)
@@ -74,148 +75,89 @@ MidiMessage::MidiMessage(const std::vector<uint8_t>& raw) : MidiMessage()
         return;
     data = {0, 0};
 
+    // Channel kinds are found by the status's upper half, the system kinds
+    // by the whole byte. No match: data bytes (no running status), key and
+    // channel pressure, the undefined system bytes.
     const uint8_t status = raw[0];
-    const size_t n = raw.size();
-    int kind;
-    size_t least;
-    bool hasChannel = true;
-    switch (status & 0xF0) {
-    case 0x80: kind = MIDI_NOTE_OFF; least = 3; break;
-    case 0x90: kind = MIDI_NOTE_ON; least = 3; break;
-    case 0xB0: kind = MIDI_CONTINUOUS_CONTROLLER; least = 3; break;
-    case 0xC0: kind = MIDI_PROGRAM_CHANGE; least = 2; break;
-    case 0xE0: kind = MIDI_PITCH_BEND; least = 3; break;
-    case 0xF0:
-        hasChannel = false;
-        switch (status) {
-        case 0xF0: kind = MIDI_SYSTEM_EXCLUSIVE; least = 1; break;
-        case 0xFA: kind = MIDI_START; least = 1; break;
-        case 0xFC: kind = MIDI_STOP; least = 1; break;
-        case 0xFB: kind = MIDI_CONTINUE; least = 1; break;
-        case 0xF2: kind = MIDI_SONG_POSITION; least = 3; break;
-        case 0xF3: kind = MIDI_SONG_SELECT; least = 2; break;
-        default: return;
-        }
-        break;
-    default:
-        // Data bytes (no running status), key and channel pressure.
+    const bool system = (status & 0xF0) == 0xF0;
+    const uint8_t wanted = system ? status : static_cast<uint8_t>(status & 0xF0);
+    int kind = 0;
+    while (kind < MIDI_MESSAGE_TYPE_COUNT
+           && (KINDS[kind].channel == system || KINDS[kind].status != wanted))
+        ++kind;
+    if (kind == MIDI_MESSAGE_TYPE_COUNT)
         return;
-    }
-    if (n < least)
+    const int dataBytes = KINDS[kind].dataBytes;
+    if (raw.size() < static_cast<size_t>(1 + dataBytes))
         return;
 
     type = kind;
-    if (hasChannel)
+    if (!system)
         channel = status & 0x0F;
     if (kind == MIDI_SYSTEM_EXCLUSIVE)
         sysex = raw;
-    if (least >= 2)
-        data[0] = DataByteFromRaw(raw[1]);
-    if (least >= 3)
-        data[1] = DataByteFromRaw(raw[2]);
+    for (int i = 0; i < dataBytes; ++i)
+        data[i] = DataByteFromRaw(raw[1 + i]);
     valid = true;
 }
 
 int MidiMessage::GetByteLength() const
 {
-    switch (type) {
-    case MIDI_CONTINUOUS_CONTROLLER:
-    case MIDI_NOTE_ON:
-    case MIDI_NOTE_OFF:
-    case MIDI_PITCH_BEND:
-    case MIDI_SONG_POSITION:
-        return 3;
-    case MIDI_PROGRAM_CHANGE:
-    case MIDI_SONG_SELECT:
-        return 2;
-    case MIDI_START:
-    case MIDI_STOP:
-    case MIDI_CONTINUE:
-        return 1;
-    case MIDI_SYSTEM_EXCLUSIVE:
-        return static_cast<int>(sysex.size());
-    default:
-        return 0;
-    }
+    return static_cast<int>(ToBytes().size());
 }
 
 std::vector<uint8_t> MidiMessage::ToBytes() const
 {
-    switch (type) {
-    case MIDI_CONTINUOUS_CONTROLLER:
-    case MIDI_NOTE_ON:
-    case MIDI_NOTE_OFF:
-    case MIDI_PITCH_BEND:
-        return {static_cast<uint8_t>(ChannelStatusBase(type) | channel), DataByte(0), DataByte(1)};
-    case MIDI_PROGRAM_CHANGE:
-        return {static_cast<uint8_t>(ChannelStatusBase(type) | channel), DataByte(0)};
-    case MIDI_SYSTEM_EXCLUSIVE:
+    if (type == MIDI_SYSTEM_EXCLUSIVE)
         return sysex;
-    case MIDI_START:
-    case MIDI_STOP:
-    case MIDI_CONTINUE:
-        return {SystemStatus(type)};
-    case MIDI_SONG_POSITION:
-        return {SystemStatus(type), DataByte(0), DataByte(1)};
-    case MIDI_SONG_SELECT:
-        return {SystemStatus(type), DataByte(0)};
-    default:
+    const Kind* kind = KindOf(type);
+    if (!kind)
         return {};
-    }
+    std::vector<uint8_t> bytes{static_cast<uint8_t>(kind->status | (kind->channel ? channel : 0))};
+    for (int i = 0; i < kind->dataBytes; ++i)
+        bytes.push_back(DataByte(i));
+    return bytes;
 }
 
 wxString MidiMessage::ToDisplayString() const
 {
-    const int ch = channel + 1;
-    const int d0 = DataByte(0);
-    const int d1 = DataByte(1);
-    switch (type) {
-    case MIDI_CONTINUOUS_CONTROLLER: return wxString::Format("Continuous Controller Ch. %d %d %d", ch, d0, d1);
-    case MIDI_PROGRAM_CHANGE: return wxString::Format("Program Change Ch. %d %d", ch, d0);
-    case MIDI_NOTE_ON: return wxString::Format("Note On Ch. %d %d %d", ch, d0, d1);
-    case MIDI_NOTE_OFF: return wxString::Format("Note Off Ch. %d %d %d", ch, d0, d1);
-    case MIDI_PITCH_BEND: return wxString::Format("Pitch Bend Ch. %d %d %d", ch, d0, d1);
-    case MIDI_SYSTEM_EXCLUSIVE: return "System Exclusive";
-    case MIDI_START: return "Start";
-    case MIDI_STOP: return "Stop";
-    case MIDI_CONTINUE: return "Continue";
-    case MIDI_SONG_POSITION: return wxString::Format("Song Position %d %d", d0, d1);
-    case MIDI_SONG_SELECT: return wxString::Format("Song Select %d", d0);
-    default: return wxString();
-    }
+    const Kind* kind = KindOf(type);
+    if (!kind)
+        return wxString();
+    wxString text = kind->listName;
+    if (kind->channel)
+        text += wxString::Format(" Ch. %d", channel + 1);
+    for (int i = 0; i < kind->dataBytes; ++i)
+        text += wxString::Format(" %d", DataByte(i));
+    return text;
 }
 
 wxString MidiMessage::ToHexString() const
 {
+    std::vector<uint8_t> bytes = ToBytes();
     // Every stored data byte is written, also where the device bytes hold
     // fewer (C0, 5, 0): the decoder ignores the extra ones, and files
     // written so far carry them.
-    wxString text;
-    switch (type) {
-    case MIDI_SYSTEM_EXCLUSIVE:
-        for (uint8_t b : sysex)
-            AppendHex(text, b);
-        break;
-    case MIDI_START:
-    case MIDI_STOP:
-    case MIDI_CONTINUE:
-        AppendHex(text, SystemStatus(type));
-        break;
-    case MIDI_CONTINUOUS_CONTROLLER:
-    case MIDI_PROGRAM_CHANGE:
-    case MIDI_NOTE_ON:
-    case MIDI_NOTE_OFF:
-    case MIDI_PITCH_BEND:
-    case MIDI_SONG_POSITION:
-    case MIDI_SONG_SELECT:
-        AppendHex(text, ToBytes()[0]);
-        for (uint8_t b : data)
-            AppendHex(text, b);
-        break;
-    default:
-        break;
+    if (KindDataBytes(type) > 0) {
+        bytes.resize(1);
+        bytes.insert(bytes.end(), data.begin(), data.end());
     }
+    wxString text;
+    for (uint8_t b : bytes)
+        AppendHex(text, b);
     return text;
+}
+
+bool MidiMessage::KindHasChannel(int type)
+{
+    const Kind* kind = KindOf(type);
+    return kind && kind->channel;
+}
+
+int MidiMessage::KindDataBytes(int type)
+{
+    const Kind* kind = KindOf(type);
+    return kind ? kind->dataBytes : 0;
 }
 
 bool MidiMessage::IsWellFormedSysEx(const std::vector<uint8_t>& bytes)

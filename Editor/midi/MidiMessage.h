@@ -65,6 +65,12 @@ public:
     // data bytes only.
     static bool IsWellFormedSysEx(const std::vector<uint8_t>& bytes);
 
+    // Whether a kind carries a channel, and how many data bytes it has
+    // besides its status (0 for System Exclusive, whose bytes are `sysex`).
+    // False and 0 for a type outside the list.
+    static bool KindHasChannel(int type);
+    static int KindDataBytes(int type);
+
     int type;
     std::vector<uint8_t> data;
     std::vector<uint8_t> sysex;

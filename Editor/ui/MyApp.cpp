@@ -21,10 +21,11 @@ TramvelMain* CreateMainFrame()
 {
     // A fixed-size frame: no resize border, no maximise box.
     const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
-    return new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
+    return new TramvelMain(nullptr, wxID_ANY, "Tramvel Editor " TRAMVEL_VERSION, wxDefaultPosition,
                            wxDefaultSize, style);
 }
 
+MyApp::MyApp() = default;
 MyApp::~MyApp() = default;
 
 bool MyApp::OnInit()
@@ -32,8 +33,8 @@ bool MyApp::OnInit()
     UseUtf8CharacterLocale();
 
     // Named after the executable, so a copy under another name runs beside it.
-    m_checker = new wxSingleInstanceChecker;
-    if (!ClaimSingleInstance(*m_checker, wxString::Format("%s", GetAppName())))
+    m_checker = std::make_unique<wxSingleInstanceChecker>();
+    if (!ClaimSingleInstance(*m_checker, GetAppName()))
         return false;
 
     Bind(wxEVT_END_SESSION, &MyApp::OnEndSession, this);
@@ -47,13 +48,11 @@ bool MyApp::OnInit()
 
 int MyApp::OnExit()
 {
-    delete m_checker;
-    m_checker = nullptr;
+    m_checker.reset();
     return 0;
 }
 
 void MyApp::OnEndSession(wxCloseEvent&)
 {
-    delete m_checker;
-    m_checker = nullptr;
+    m_checker.reset();
 }

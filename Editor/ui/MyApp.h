@@ -3,11 +3,15 @@
 
 #include <wx/app.h>
 
+#include <memory>
+
 class TramvelMain;
 class wxSingleInstanceChecker;
 
 class MyApp : public wxApp {
 public:
+    // Out of line, where the checker's type is complete.
+    MyApp();
     ~MyApp() override;
     bool OnInit() override;
     int OnExit() override;
@@ -15,7 +19,7 @@ public:
     void OnEndSession(wxCloseEvent& event);
 
 private:
-    wxSingleInstanceChecker* m_checker = nullptr;
+    std::unique_ptr<wxSingleInstanceChecker> m_checker;
 };
 
 // Takes the single-instance lock `name` in the user's home directory. When

@@ -222,14 +222,10 @@ void TramvelMain::SetImages()
         {m_listImportButton, &importIcon},  {m_listExportButton, &exportIcon},
         {m_macroImportButton, &importIcon}, {m_macroExportButton, &exportIcon},
     };
-    for (const auto& [button, icon] : buttons)
+    for (const auto& [button, icon] : buttons) {
         button->SetBitmap(BitmapFromPng(*icon), wxLEFT);
-    for (const auto& entry : buttons)
-        entry.first->Refresh();
-    for (wxBitmapButton* button : {m_panelImportButton, m_sceneImportButton, m_listImportButton,
-                                   m_macroImportButton, m_panelExportButton, m_sceneExportButton,
-                                   m_listExportButton, m_macroExportButton})
-        button->SetMinSize(wxSize(34, 28));
+        button->Refresh();
+    }
 }
 
 void TramvelMain::CreateMenuBar()

@@ -48,7 +48,7 @@ wxStaticText* GroupTitle(wxWindow* parent, const char* text)
 wxBoxSizer* LabelledRow(wxWindow* parent, wxSizer* group, const char* label, int labelBorder)
 {
     wxBoxSizer* row = AddBox(group, wxHORIZONTAL, wxALL | wxALIGN_RIGHT, 0);
-    row->Add(Label(parent, label), 0, wxALL | wxALIGN_CENTER_VERTICAL, labelBorder);
+    row->Add(Label(parent, label), 0, MIDDLE, labelBorder);
     return row;
 }
 
@@ -71,11 +71,12 @@ template <typename Control> Control* Filled(Control* control, const ItemTexts& i
 
 } // namespace
 
-wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip)
+wxBitmapButton* IconButton(wxWindow* parent, wxSizer* row, int id, const char* tip)
 {
     auto* button = new wxBitmapButton(parent, id, wxNullBitmap, wxDefaultPosition,
-                                      wxSize(width, 28), wxBU_AUTODRAW);
+                                      wxSize(34, 28), wxBU_AUTODRAW);
     button->SetToolTip(wxGetTranslation(tip));
+    row->Add(button, 0, MIDDLE, 0);
     return button;
 }
 
@@ -83,27 +84,23 @@ void IndentedHeader(wxWindow* parent, wxSizer* group, const char* title, wxBitma
                     int importId, const char* importTip, wxBitmapButton*& exportButton,
                     int exportId, const char* exportTip)
 {
-    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     wxBoxSizer* header = AddBox(group, wxHORIZONTAL, wxALL, 0);
-    header->Add(40, 5, 0, middle, 5);
-    header->Add(GroupTitle(parent, title), 0, middle, 5);
-    header->Add(5, 5, 0, middle, 5);
-    import = IconButton(parent, importId, 30, importTip);
-    header->Add(import, 0, middle, 0);
-    exportButton = IconButton(parent, exportId, 30, exportTip);
-    header->Add(exportButton, 0, middle, 0);
+    header->Add(40, 5, 0, MIDDLE, 5);
+    header->Add(GroupTitle(parent, title), 0, MIDDLE, 5);
+    header->Add(5, 5, 0, MIDDLE, 5);
+    import = IconButton(parent, header, importId, importTip);
+    exportButton = IconButton(parent, header, exportId, exportTip);
 }
 
 wxComboBox* IdRow(wxWindow* parent, wxSizer* group, int rowFlags, wxStaticText*& idLabel, int id,
                   int width, const ItemTexts& items, const char* name)
 {
-    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     wxBoxSizer* row = AddBox(group, wxHORIZONTAL, rowFlags, 0);
     idLabel = Label(parent, "ID", wxSize(30, -1), wxALIGN_CENTRE | wxBORDER_THEME);
-    row->Add(idLabel, 0, middle, 2);
+    row->Add(idLabel, 0, MIDDLE, 2);
     wxComboBox* box = NameBox(parent, id, width, items);
     box->SetName(name);
-    row->Add(box, 0, middle, 2);
+    row->Add(box, 0, MIDDLE, 2);
     return box;
 }
 
@@ -164,36 +161,35 @@ void TramvelMain::CreateControls()
 wxBoxSizer* TramvelMain::CreateLeftColumnTop(wxBoxSizer* root)
 {
     wxBoxSizer* leftColumn = layout::AddBox(root, wxVERTICAL, wxALL, 5);
-    const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
 
-    leftColumn->Add(5, 5, 0, centred, 0);
+    leftColumn->Add(5, 5, 0, layout::CENTRED, 0);
     m_logoBitmap = new wxStaticBitmap(this, ID_LOGO_BITMAP, wxNullBitmap, wxDefaultPosition,
                                       wxSize(175, 65), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     m_logoBitmap->SetToolTip(_("About..."));
-    leftColumn->Add(m_logoBitmap, 0, centred, 5);
+    leftColumn->Add(m_logoBitmap, 0, layout::CENTRED, 5);
 
-    leftColumn->Add(5, 5, 0, centred, 0);
+    leftColumn->Add(5, 5, 0, layout::CENTRED, 0);
     m_statusLabel =
         new wxvyStatusLabel(this, wxID_STATIC, _("Connection Status"), wxDefaultPosition,
                             wxSize(200, 40), wxFULL_REPAINT_ON_RESIZE);
     m_statusLabel->SetBackgroundColour(wxColour(192, 192, 192));
-    leftColumn->Add(m_statusLabel, 0, centred, 2);
+    leftColumn->Add(m_statusLabel, 0, layout::CENTRED, 2);
 
-    leftColumn->Add(5, 5, 0, centred, 0);
+    leftColumn->Add(5, 5, 0, layout::CENTRED, 0);
     m_updateFirmwareButton =
         new wxButton(this, ID_UPDATE_FIRMWARE_BUTTON, _("Select File and Update Firmware"),
                      wxDefaultPosition, wxSize(220, -1), 0);
-    leftColumn->Add(m_updateFirmwareButton, 0, centred, 2);
+    leftColumn->Add(m_updateFirmwareButton, 0, layout::CENTRED, 2);
 
-    wxBoxSizer* backupRow = layout::AddBox(leftColumn, wxHORIZONTAL, centred, 0);
+    wxBoxSizer* backupRow = layout::AddBox(leftColumn, wxHORIZONTAL, layout::CENTRED, 0);
     m_createBackupButton = new wxButton(this, ID_CREATE_BACKUP_BUTTON, _("Create Backup"),
                                         wxDefaultPosition, wxSize(108, -1), 0);
-    backupRow->Add(m_createBackupButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    backupRow->Add(m_createBackupButton, 0, layout::MIDDLE, 2);
     m_loadBackupButton = new wxButton(this, ID_LOAD_BACKUP_BUTTON, _("Load Backup"),
                                       wxDefaultPosition, wxSize(108, -1), 0);
-    backupRow->Add(m_loadBackupButton, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    backupRow->Add(m_loadBackupButton, 0, layout::MIDDLE, 2);
 
-    leftColumn->Add(5, 10, 0, centred, 0);
+    leftColumn->Add(5, 10, 0, layout::CENTRED, 0);
     return leftColumn;
 }
 

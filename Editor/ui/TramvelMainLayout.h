@@ -15,6 +15,11 @@ class wxItemContainerImmutable;
 
 namespace layout {
 
+// The sizer flags nearly every item uses: a border all round, centred across
+// the row, or across the column.
+constexpr int MIDDLE = wxALL | wxALIGN_CENTER_VERTICAL;
+constexpr int CENTRED = wxALL | wxALIGN_CENTER_HORIZONTAL;
+
 // A box sizer, added to its parent at once, before any item of its own.
 wxBoxSizer* AddBox(wxSizer* parent, int orientation, int flags, int border);
 
@@ -40,7 +45,7 @@ auto LabelledControl(wxWindow* parent, wxSizer* group, const char* label, int la
     auto* control = make();
     if (name)
         control->SetName(name);
-    row->Add(control, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
+    row->Add(control, 0, MIDDLE, 2);
     return control;
 }
 
@@ -51,8 +56,9 @@ wxSpinCtrl* Spin(wxWindow* parent, int id, const char* text, int width, int min,
 // A tempo control: 10 to 400 beats per minute, 70 pixels wide, Enter reported.
 wxSpinCtrlDouble* TempoSpin(wxWindow* parent, int id, const char* text, double initial);
 
-// An import or export button: no image until the frame sets one, a tool tip.
-wxBitmapButton* IconButton(wxWindow* parent, int id, int width, const char* tip);
+// An import or export button, added to the header row: no image until the
+// frame sets one, a tool tip, made at the size its images take.
+wxBitmapButton* IconButton(wxWindow* parent, wxSizer* row, int id, const char* tip);
 
 // The header row of the set lists and macros groups: an indent, the title,
 // a gap, then the import and export buttons.

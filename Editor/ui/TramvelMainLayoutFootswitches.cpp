@@ -46,8 +46,8 @@ public:
     {
         wxBoxSizer* row = NewRow();
         if (m_labelled) {
-            row->Add(layout::Label(m_frame, "Footswitch Name"), 0, MIDDLE, 0);
-            row->Add(12, 5, 0, MIDDLE, 5);
+            row->Add(layout::Label(m_frame, "Footswitch Name"), 0, layout::MIDDLE, 0);
+            row->Add(12, 5, 0, layout::MIDDLE, 5);
         }
         auto* name = new wxTextCtrl(m_frame, id, wxGetTranslation("SW" + std::to_string(number)),
                                     wxDefaultPosition, wxSize(40, -1), wxTE_PROCESS_ENTER);
@@ -60,9 +60,9 @@ public:
         const wxString widest(wxUniChar('W'), FOOTSWITCH_NAME_LENGTH + 1);
         name->SetMinSize(wxSize(std::max(40, name->GetSizeFromTextSize(name->GetTextExtent(widest)).x), -1));
 #endif
-        row->Add(name, 0, MIDDLE, 2);
+        row->Add(name, 0, layout::MIDDLE, 2);
         if (m_labelled)
-            row->Add(15, 5, 0, MIDDLE, 5);
+            row->Add(15, 5, 0, layout::MIDDLE, 5);
         return name;
     }
 
@@ -71,7 +71,7 @@ public:
         wxBoxSizer* row = LabelledRow(label, nullptr);
         wxChoice* choice = layout::Choice(m_frame, id, 90, items);
         choice->SetName(m_prefix + name);
-        row->Add(choice, 0, MIDDLE, 1);
+        row->Add(choice, 0, layout::MIDDLE, 1);
         return choice;
     }
 
@@ -82,12 +82,11 @@ public:
         wxBoxSizer* row = LabelledRow(label, labelMember);
         wxSpinCtrl* spin = layout::Spin(m_frame, id, text, 90, min, max, min);
         spin->SetName(m_prefix + name);
-        row->Add(spin, 0, MIDDLE, 1);
+        row->Add(spin, 0, layout::MIDDLE, 1);
         return spin;
     }
 
 private:
-    static constexpr int MIDDLE = wxALL | wxALIGN_CENTER_VERTICAL;
 
     // Column 1 aligns its rows right, behind labels; the others centre them.
     wxBoxSizer* NewRow()
@@ -103,8 +102,8 @@ private:
             wxStaticText* text = layout::Label(m_frame, label);
             if (labelMember)
                 *labelMember = text;
-            row->Add(text, 0, MIDDLE, 2);
-            row->Add(5, 5, 0, MIDDLE, 5);
+            row->Add(text, 0, layout::MIDDLE, 2);
+            row->Add(5, 5, 0, layout::MIDDLE, 5);
         }
         return row;
     }
@@ -119,7 +118,6 @@ private:
 
 void TramvelMain::CreateFootswitchColumns(wxBoxSizer* bottomRow)
 {
-    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
     FootswitchColumn columns[] = {
         {1, m_fs1Name, m_fs1Action, m_fs1State, m_fs1Message, m_fs1Channel, m_fs1OnD0, m_fs1OnD1,
          m_fs1OffD0, m_fs1OffD1, m_fs1MacroOn, m_fs1MacroOff, ID_FS1_NAME, ID_FS1_ACTION,
@@ -143,8 +141,8 @@ void TramvelMain::CreateFootswitchColumns(wxBoxSizer* bottomRow)
         const bool first = c.number == 1;
         // Before column 1 stands the spacer that ends the panel column.
         if (!first)
-            bottomRow->Add(5, 5, 0, middle, 5);
-        wxBoxSizer* column = layout::AddBox(bottomRow, wxVERTICAL, middle, 5);
+            bottomRow->Add(5, 5, 0, layout::MIDDLE, 5);
+        wxBoxSizer* column = layout::AddBox(bottomRow, wxVERTICAL, layout::MIDDLE, 5);
         ColumnBuilder build(this, column, c.number);
 
         c.name = build.Name(c.nameId, c.number);

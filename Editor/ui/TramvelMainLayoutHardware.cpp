@@ -10,13 +10,12 @@
 
 void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
 {
-    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
-    const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
     const int choiceWidth = 130;
 
-    leftColumn->Add(layout::GroupTitle(this, "Hardware Options (Global)"), 0, centred, 2);
-    wxBoxSizer* holder = layout::AddBox(leftColumn, wxHORIZONTAL, centred, 0);
-    wxBoxSizer* block = layout::AddBox(holder, wxVERTICAL, middle, 0);
+    leftColumn->Add(layout::GroupTitle(this, "Hardware Options (Global)"), 0, layout::CENTRED,
+                    2);
+    wxBoxSizer* holder = layout::AddBox(leftColumn, wxHORIZONTAL, layout::CENTRED, 0);
+    wxBoxSizer* block = layout::AddBox(holder, wxVERTICAL, layout::MIDDLE, 0);
 
     m_globalMidiInChannel =
         layout::LabelledControl(this, block, "MIDI Input Channel", 5, nullptr, [&] {
@@ -43,15 +42,18 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
         });
 
     // The check-box rows start at the block's left edge, indented.
-    wxBoxSizer* row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
-    row->Add(20, 5, 0, middle, 5);
+    auto indentedCheckBox = [&](int id, const wxString& text) {
+        wxBoxSizer* row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
+        row->Add(20, 5, 0, layout::MIDDLE, 5);
+        auto* box = new wxCheckBox(this, id, text);
+        row->Add(box, 0, layout::MIDDLE, 5);
+        return box;
+    };
     m_globalTapCcEnable =
-        new wxCheckBox(this, ID_GLOBAL_TAP_CC_ENABLE, _("Use CC for Remote Tap Tempo"));
-    m_globalTapCcEnable->SetValue(false);
-    row->Add(m_globalTapCcEnable, 0, middle, 5);
+        indentedCheckBox(ID_GLOBAL_TAP_CC_ENABLE, _("Use CC for Remote Tap Tempo"));
 
-    block->Add(layout::Label(this, "(Disables MIDI Clock)"), 0, centred, 0);
-    block->Add(5, 3, 0, centred, 0);
+    block->Add(layout::Label(this, "(Disables MIDI Clock)"), 0, layout::CENTRED, 0);
+    block->Add(5, 3, 0, layout::CENTRED, 0);
 
     m_globalTapCc = layout::LabelledControl(this, block, "Remote Tap Tempo CC ", 0, nullptr, [&] {
         return layout::Spin(this, ID_GLOBAL_TAP_CC, "0", 70, 0, 127, 0);
@@ -65,27 +67,18 @@ void TramvelMain::CreateHardwareOptions(wxBoxSizer* leftColumn)
         return layout::Choice(this, ID_GLOBAL_EXT_SWITCH_2, choiceWidth, EXT_SWITCH_2_ITEMS);
     });
 
-    block->Add(5, 5, 0, centred, 0);
-    block->Add(layout::Label(this, "Scene Mode only Options"), 0, centred, 2);
+    block->Add(5, 5, 0, layout::CENTRED, 0);
+    block->Add(layout::Label(this, "Scene Mode only Options"), 0, layout::CENTRED, 2);
 
-    row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
-    row->Add(20, 5, 0, middle, 5);
-    m_globalLargeDigits = new wxCheckBox(this, ID_GLOBAL_LARGE_DIGITS, _("Use Large LCD Digits"));
-    m_globalLargeDigits->SetValue(false);
-    row->Add(m_globalLargeDigits, 0, middle, 5);
-
-    row = layout::AddBox(block, wxHORIZONTAL, wxALL, 0);
-    row->Add(20, 5, 0, middle, 5);
+    m_globalLargeDigits = indentedCheckBox(ID_GLOBAL_LARGE_DIGITS, _("Use Large LCD Digits"));
     m_globalSceneNamesFromLinkbox =
-        new wxCheckBox(this, ID_GLOBAL_SCENE_NAMES_SOURCE, _("Get Scene Names from Linkbox"));
-    m_globalSceneNamesFromLinkbox->SetValue(false);
-    row->Add(m_globalSceneNamesFromLinkbox, 0, middle, 5);
+        indentedCheckBox(ID_GLOBAL_SCENE_NAMES_SOURCE, _("Get Scene Names from Linkbox"));
 
-    row = layout::LabelledRow(this, block, "Favorite/Tap\nSwitch", 2);
-    row->Add(5, 5, 0, middle, 0);
+    wxBoxSizer* row = layout::LabelledRow(this, block, "Favorite/Tap\nSwitch", 2);
+    row->Add(5, 5, 0, layout::MIDDLE, 0);
     m_globalFavoriteTap =
         layout::Choice(this, ID_GLOBAL_FAVORITE_TAP, choiceWidth, FAVORITE_TAP_ITEMS);
-    row->Add(m_globalFavoriteTap, 0, middle, 2);
+    row->Add(m_globalFavoriteTap, 0, layout::MIDDLE, 2);
 
-    holder->Add(5, 20, 0, middle, 0);
+    holder->Add(5, 20, 0, layout::MIDDLE, 0);
 }

@@ -12,8 +12,6 @@
 
 void TramvelMain::CreateSetListsGroup(wxBoxSizer* topRow)
 {
-    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
-    const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
 
     wxBoxSizer* group = layout::AddBox(topRow, wxVERTICAL, wxALL, 5);
 
@@ -24,20 +22,20 @@ void TramvelMain::CreateSetListsGroup(wxBoxSizer* topRow)
                                  "list_select");
 
     wxBoxSizer* row = layout::AddBox(group, wxHORIZONTAL, wxALL, 0);
-    row->Add(layout::Label(this, "Item Value", wxSize(70, -1)), 0, middle, 2);
+    row->Add(layout::Label(this, "Item Value", wxSize(70, -1)), 0, layout::MIDDLE, 2);
     m_listValueName = layout::Choice(this, ID_LIST_VALUE_NAME, 150, SCENE_ITEMS);
     m_listValueName->SetName("list_value_name");
-    row->Add(m_listValueName, 0, middle, 2);
+    row->Add(m_listValueName, 0, layout::MIDDLE, 2);
 
-    row = layout::AddBox(group, wxHORIZONTAL, centred, 0);
+    row = layout::AddBox(group, wxHORIZONTAL, layout::CENTRED, 0);
     m_listEntriesBox = new wxListBox(this, ID_LIST_ENTRIES, wxDefaultPosition, wxSize(170, 195),
                                      wxArrayString(), wxLB_SINGLE);
-    row->Add(m_listEntriesBox, 0, middle, 2);
-    wxBoxSizer* buttons = layout::AddBox(row, wxVERTICAL, middle, 0);
+    row->Add(m_listEntriesBox, 0, layout::MIDDLE, 2);
+    wxBoxSizer* buttons = layout::AddBox(row, wxVERTICAL, layout::MIDDLE, 0);
     m_listAddButton = new wxButton(this, ID_LIST_ADD_BUTTON, _("Add"));
-    buttons->Add(m_listAddButton, 0, centred, 2);
+    buttons->Add(m_listAddButton, 0, layout::CENTRED, 2);
     m_listRemoveButton = new wxButton(this, ID_LIST_REMOVE_BUTTON, _("Remove"));
-    buttons->Add(m_listRemoveButton, 0, centred, 2);
+    buttons->Add(m_listRemoveButton, 0, layout::CENTRED, 2);
     m_listInsertButton = new wxButton(this, ID_LIST_INSERT_BUTTON, _("Insert"));
-    buttons->Add(m_listInsertButton, 0, centred, 2);
+    buttons->Add(m_listInsertButton, 0, layout::CENTRED, 2);
 }

@@ -12,24 +12,22 @@
 
 wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow)
 {
-    const int middle = wxALL | wxALIGN_CENTER_VERTICAL;
-    const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL;
     const int choiceWidth = 100;
 
     wxBoxSizer* rightPart = layout::AddBox(root, wxVERTICAL, wxALL | wxEXPAND, 5);
     *topRow = layout::AddBox(rightPart, wxHORIZONTAL, wxALL, 5);
     wxBoxSizer* group = layout::AddBox(*topRow, wxVERTICAL, wxALL, 5);
 
-    m_sceneHeaderSizer = layout::AddBox(group, wxHORIZONTAL, centred, 0);
-    m_sceneHeaderSizer->Add(layout::GroupTitle(this, "Scenes"), 0, middle, 5);
-    m_sceneHeaderSizer->Add(5, 5, 0, middle, 5);
-    m_sceneImportButton = layout::IconButton(this, ID_SCENE_IMPORT_BUTTON, 30, "Import Scene");
-    m_sceneHeaderSizer->Add(m_sceneImportButton, 0, middle, 0);
-    m_sceneExportButton = layout::IconButton(this, ID_SCENE_EXPORT_BUTTON, -1, "Export Scene");
-    m_sceneHeaderSizer->Add(m_sceneExportButton, 0, middle, 0);
+    m_sceneHeaderSizer = layout::AddBox(group, wxHORIZONTAL, layout::CENTRED, 0);
+    m_sceneHeaderSizer->Add(layout::GroupTitle(this, "Scenes"), 0, layout::MIDDLE, 5);
+    m_sceneHeaderSizer->Add(5, 5, 0, layout::MIDDLE, 5);
+    m_sceneImportButton =
+        layout::IconButton(this, m_sceneHeaderSizer, ID_SCENE_IMPORT_BUTTON, "Import Scene");
+    m_sceneExportButton =
+        layout::IconButton(this, m_sceneHeaderSizer, ID_SCENE_EXPORT_BUTTON, "Export Scene");
 
-    m_sceneSelect = layout::IdRow(this, group, centred, m_sceneIdLabel, ID_SCENE_SELECT, 175,
-                                  SCENE_ITEMS, "scene_select");
+    m_sceneSelect = layout::IdRow(this, group, layout::CENTRED, m_sceneIdLabel, ID_SCENE_SELECT,
+                                  175, SCENE_ITEMS, "scene_select");
 
     m_sceneExpCc = layout::LabelledControl(this, group, "Expression CC#", 5, "scene_exp_cc", [&] {
         return layout::Spin(this, ID_SCENE_EXP_CC, "1", 70, 0, 127, 1);
@@ -65,9 +63,8 @@ wxBoxSizer* TramvelMain::CreateScenesGroup(wxBoxSizer* root, wxBoxSizer** topRow
     });
 
     m_sceneClockEnable = new wxCheckBox(this, ID_SCENE_CLOCK_ENABLE, _("Enable MIDI Clock Output"));
-    m_sceneClockEnable->SetValue(false);
-    group->Add(m_sceneClockEnable, 0, centred, 5);
+    group->Add(m_sceneClockEnable, 0, layout::CENTRED, 5);
 
-    (*topRow)->Add(10, 20, 0, middle, 0);
+    (*topRow)->Add(10, 20, 0, layout::MIDDLE, 0);
     return rightPart;
 }
