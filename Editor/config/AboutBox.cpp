@@ -6,8 +6,8 @@
 namespace {
 
 const char ABOUT_NAME[] = "Velloway Tramvel Editor";
-// The same version as the window's title.
-const char ABOUT_VERSION[] = "1.0.41";
+// The same version as the window's title: the project's.
+const char ABOUT_VERSION[] = TRAMVEL_VERSION;
 const char ABOUT_WEB_SITE[] = "https://www.velloway.example";
 const char ABOUT_NOTICE[] = "(C) Velloway. All rights reserved.";
 

@@ -10,7 +10,7 @@ public:
     {
         if (!wxApp::OnInit())
             return false;
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Tramvel Editor 1.0.41", wxDefaultPosition,
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Tramvel Editor " TRAMVEL_VERSION, wxDefaultPosition,
                                   wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
         frame->Show(true);
         ReportWhenShown(*this);
