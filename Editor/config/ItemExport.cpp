@@ -22,37 +22,32 @@ namespace {
 
 struct ExportTexts {
     const char* dialogMessage;
-    const char* wildcard;
-    const char* extension;
+    ItemFile::FileType file;
     const char* caption;   // of the replace question
     const char* failure;   // when the file could not be written
 };
 
 const ExportTexts SCENE_EXPORT{
     wxTRANSLATE("Export Scene to File..."),
-    wxTRANSLATE("Tramvel Scene Configurations (*.kvsc)|*.kvsc"),
-    ItemFile::SCENE_EXTENSION,
+    ItemFile::SCENE_FILE,
     wxTRANSLATE("Scene Export"),
     wxTRANSLATE("Unable to Create Scene File."),
 };
 const ExportTexts LIST_EXPORT{
     wxTRANSLATE("Export List to File..."),
-    wxTRANSLATE("Tramvel List Configurations (*.kvlc)|*.kvlc"),
-    ItemFile::LIST_EXTENSION,
+    ItemFile::LIST_FILE,
     wxTRANSLATE("List Export"),
     wxTRANSLATE("Unable to Create List File."),
 };
 const ExportTexts MACRO_EXPORT{
     wxTRANSLATE("Export Macro to File..."),
-    wxTRANSLATE("Tramvel Macro Configurations (*.kvmc)|*.kvmc"),
-    ItemFile::MACRO_EXTENSION,
+    ItemFile::MACRO_FILE,
     wxTRANSLATE("Macro Export"),
     wxTRANSLATE("Unable to Create Macro File."),
 };
 const ExportTexts PANEL_EXPORT{
     wxTRANSLATE("Export Panel to File..."),
-    wxTRANSLATE("Tramvel Panel Configurations (*.kvpc)|*.kvpc"),
-    ItemFile::PANEL_EXTENSION,
+    ItemFile::PANEL_FILE,
     wxTRANSLATE("Panel Export"),
     wxTRANSLATE("Unable to Create Panel File."),
 };
@@ -63,13 +58,13 @@ const ExportTexts PANEL_EXPORT{
 // is asked about here.
 wxString ChooseExportPath(wxWindow* parent, const ExportTexts& texts)
 {
-    wxString path = ChooseFile(parent, wxGetTranslation(texts.dialogMessage), wxGetTranslation(texts.wildcard),
+    wxString path = ChooseFile(parent, wxGetTranslation(texts.dialogMessage), wxGetTranslation(texts.file.wildcard),
                                wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (path.empty())
         return wxString();
     if (wxFileName(path).HasExt())
         return path;
-    path += texts.extension;
+    path += texts.file.extension;
     if (!wxFileName::Exists(path))
         return path;
     const wxString question = wxString::Format(_("A file named \"%s\" already exists. Do you want to replace it?"),

@@ -9,6 +9,7 @@
 #include "midi/MidiMessage.h"
 
 #include <wx/string.h>
+#include <wx/translation.h>
 
 #include <array>
 #include <cstddef>
@@ -18,11 +19,16 @@
 
 namespace ItemFile {
 
-// Appended by the export when the chosen name has no extension.
-constexpr const char* SCENE_EXTENSION = ".kvsc";
-constexpr const char* LIST_EXTENSION = ".kvlc";
-constexpr const char* MACRO_EXTENSION = ".kvmc";
-constexpr const char* PANEL_EXTENSION = ".kvpc";
+// The file type of a kind, for the export's and the import's file dialogs.
+struct FileType {
+    const char* extension; // appended by the export when the chosen name has none
+    const char* wildcard;  // the dialogs' filter, translated where shown
+};
+
+constexpr FileType SCENE_FILE{".kvsc", wxTRANSLATE("Tramvel Scene Configurations (*.kvsc)|*.kvsc")};
+constexpr FileType LIST_FILE{".kvlc", wxTRANSLATE("Tramvel List Configurations (*.kvlc)|*.kvlc")};
+constexpr FileType MACRO_FILE{".kvmc", wxTRANSLATE("Tramvel Macro Configurations (*.kvmc)|*.kvmc")};
+constexpr FileType PANEL_FILE{".kvpc", wxTRANSLATE("Tramvel Panel Configurations (*.kvpc)|*.kvpc")};
 
 // No export comes near this size (a panel file is under 3 KB); a larger file
 // is refused before anything is decoded or parsed.

@@ -21,7 +21,7 @@ namespace {
 
 struct ImportTexts {
     const char* dialogMessage;
-    const char* wildcard;
+    ItemFile::FileType file;
     const char* fileError;
     const char* question;
     const char* caption;
@@ -29,28 +29,28 @@ struct ImportTexts {
 
 const ImportTexts SCENE_IMPORT{
     wxTRANSLATE("Import Scene from File..."),
-    wxTRANSLATE("Tramvel Scene Configurations (*.kvsc)|*.kvsc"),
+    ItemFile::SCENE_FILE,
     wxTRANSLATE("Please Select a valid Scene file!"),
     wxTRANSLATE("Please select a location for this imported Scene..."),
     wxTRANSLATE("Scene Import"),
 };
 const ImportTexts LIST_IMPORT{
     wxTRANSLATE("Import List from File..."),
-    wxTRANSLATE("Tramvel List Configurations (*.kvlc)|*.kvlc"),
+    ItemFile::LIST_FILE,
     wxTRANSLATE("Please Select a valid List file!"),
     wxTRANSLATE("Please select a location for this imported List..."),
     wxTRANSLATE("List Import"),
 };
 const ImportTexts MACRO_IMPORT{
     wxTRANSLATE("Import Macro from File..."),
-    wxTRANSLATE("Tramvel Macro Configurations (*.kvmc)|*.kvmc"),
+    ItemFile::MACRO_FILE,
     wxTRANSLATE("Please Select a valid Macro file!"),
     wxTRANSLATE("Please select a location for this imported Macro..."),
     wxTRANSLATE("Macro Import"),
 };
 const ImportTexts PANEL_IMPORT{
     wxTRANSLATE("Import Panel from File..."),
-    wxTRANSLATE("Tramvel Panel Configurations (*.kvpc)|*.kvpc"),
+    ItemFile::PANEL_FILE,
     wxTRANSLATE("Please Select a valid Panel file!"),
     wxTRANSLATE("Please select a location for this imported Panel..."),
     wxTRANSLATE("Panel Import"),
@@ -63,7 +63,7 @@ const ImportTexts PANEL_IMPORT{
 bool ReadChosenFile(wxWindow* parent, const ImportTexts& texts, std::string& fileBytes)
 {
     const wxString path =
-        ChooseFile(parent, wxGetTranslation(texts.dialogMessage), wxGetTranslation(texts.wildcard), wxFD_OPEN);
+        ChooseFile(parent, wxGetTranslation(texts.dialogMessage), wxGetTranslation(texts.file.wildcard), wxFD_OPEN);
     if (path.empty())
         return false;
     if (!wxFileName(path).HasExt()) {

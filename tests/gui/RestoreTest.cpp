@@ -13,15 +13,6 @@ namespace {
 using namespace tramvel_test;
 using tramvel_sim::Bytes;
 
-std::vector<std::string> LinesOf(const Bytes& memory)
-{
-    std::vector<std::string> lines;
-    const std::string text = BackupFile::Format(memory);
-    for (std::size_t start = 0; start < text.size(); start += 66)
-        lines.push_back(text.substr(start, 64));
-    return lines;
-}
-
 class RestoreTest : public MainFrameTest {
 protected:
     // Clicks "Load Backup", confirms, chooses `path` and answers the final
@@ -207,7 +198,7 @@ TEST_F(RestoreTest, TheWindowTakesNoInputWhileTheBlocksAreWrittenAndReadBack)
 TEST_F(RestoreTest, LenientLayoutsRestoreTheSameBytes)
 {
     const Bytes memory = MemoryPattern(5);
-    const std::vector<std::string> lines = LinesOf(memory);
+    const std::vector<std::string> lines = BackupLines(memory);
     std::vector<std::string> lower = lines;
     for (std::string& line : lower)
         std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -238,7 +229,7 @@ TEST_F(RestoreTest, LenientLayoutsRestoreTheSameBytes)
 TEST_F(RestoreTest, ShortLongAndDamagedLines)
 {
     const Bytes memory = MemoryPattern(6);
-    std::vector<std::string> lines = LinesOf(memory);
+    std::vector<std::string> lines = BackupLines(memory);
     const std::string full(64, '1');
     const struct {
         std::string line;
@@ -273,7 +264,7 @@ TEST_F(RestoreTest, ShortLongAndDamagedLines)
 // the restore before anything is sent, without a word.
 TEST_F(RestoreTest, AFileThatIsNotTakenSendsNothing)
 {
-    const std::vector<std::string> lines = LinesOf(MemoryPattern(8));
+    const std::vector<std::string> lines = BackupLines(MemoryPattern(8));
     std::vector<std::string> more = lines;
     more.push_back(lines[0]);
     const struct {

@@ -2,7 +2,10 @@
 // unit and gui alike, and the lines of the files made of them.
 #pragma once
 
+#include "config/BackupFile.h"
 #include "support/ControllerModel.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -47,6 +50,23 @@ inline std::vector<std::string> DataRecords(const Bytes& image)
         lines.push_back(text);
     }
     return lines;
+}
+
+// The lines of `text`, each without its CR LF.
+inline std::vector<std::string> SplitCrLf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+// The lines of a backup of `memory`, each without its line end.
+inline std::vector<std::string> BackupLines(const Bytes& memory)
+{
+    return SplitCrLf(BackupFile::Format(memory));
 }
 
 // The lines, each followed by `end`.

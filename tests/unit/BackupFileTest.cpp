@@ -11,24 +11,10 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using tramvel_test::BackupLines;
 using tramvel_test::Join;
 using tramvel_test::MemoryPattern;
-
-std::vector<std::string> SplitCrLf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
-    return lines;
-}
-
-// The lines of a backup of `memory`, each without its line end.
-std::vector<std::string> BackupLines(const Bytes& memory)
-{
-    return SplitCrLf(BackupFile::Format(memory));
-}
+using tramvel_test::SplitCrLf;
 
 TEST(BackupFile, WritesTwoThousandFortyEightLinesOfUpperCaseHex)
 {
